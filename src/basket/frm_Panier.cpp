@@ -1,9 +1,239 @@
 #include "basket/frm_Panier.h"
 
+#include "basket/base_panier.h"
+#include "display/affichage.h"
+#include "platform/dialogs/dialogues.h"
+#include "shell/programme.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <vector>
+
+using panier::BaseOuverte;
+using panier::nouvelleCommande;
+
+namespace {
+
+CommandButton* boutonImage(Form* f, const QString& nom, int left, int top, const QString& rôle)
+{
+    // A graphical button: the skin gives its picture, it has no caption.
+    auto* b = new CommandButton(f, nom, left, top, 2655, 495);
+    b->setToolTip(rôle);
+    b->setAccessibleName(rôle);
+    return b;
+}
+
+TextBox* boîteTotal(Form* f, const QString& nom, int left)
+{
+    auto* b = new TextBox(f, nom, left, 5040, 1215, 285);
+    b->setCentré(true);
+    b->setLocked(true);
+    return b;
+}
+
+}  // namespace
+
 frm_Panier::frm_Panier() : Form(QStringLiteral("frm_Panier"))
 {
     setCaption(QStringLiteral("Panier : Liste des objets sélectionnés (Prix coûtant et de vente de la totalité des objets)"));
     setWidth(12120);
     setHeight(7800);
+
+    new Label(this, QStringLiteral("Label1"), QStringLiteral("Liste des commandes :"), 6960, 120);
     cbo_Commandes = new ComboBox(this, QStringLiteral("cbo_Commandes"), 9360, 120, 2415, true);
+    new Label(this, QStringLiteral("Label2"), QStringLiteral("Liste des objets fabriqués"), 360, 1440);
+    new Label(this, QStringLiteral("Label3"), QStringLiteral("Nb"), 6000, 1920);
+    new Label(this, QStringLiteral("Label4"), QStringLiteral("Px coûtant"), 6960, 1920);
+    new Label(this, QStringLiteral("Label5"), QStringLiteral("Px vente"), 8400, 1920);
+    lst_Objet = new ListBox(this, QStringLiteral("lst_Objet"), 360, 2280, 5535, 2595);
+    lst_Nb = new ListBox(this, QStringLiteral("lst_Nb"), 6000, 2280, 615, 2595);
+    lst_PrixCoûtant = new ListBox(this, QStringLiteral("lst_PrixCoûtant"), 6960, 2280, 1215, 2595);
+    lst_PrixVente = new ListBox(this, QStringLiteral("lst_PrixVente"), 8400, 2280, 1215, 2595);
+    lst_Num = new ListBox(this, QStringLiteral("lst_Num"), 240, 2040, 495, 2595);
+    lst_Num->setVisible(false);
+    new Label(this, QStringLiteral("Label6"), QStringLiteral("Total :"), 5520, 5040);
+    txt_TotalPanierCoûtant = boîteTotal(this, QStringLiteral("txt_TotalPanierCoûtant"), 6960);
+    txt_TotalPanierVente = boîteTotal(this, QStringLiteral("txt_TotalPanierVente"), 8400);
+    cmd_SupprimerObjet = boutonImage(this, QStringLiteral("cmd_SupprimerObjet"), 240, 5640,
+                                     QStringLiteral("Supprimer l'objet sélectionné"));
+    cmd_SupprimerCommande = boutonImage(this, QStringLiteral("cmd_SupprimerCommande"), 240, 6240,
+                                        QStringLiteral("Supprimer la commande"));
+    cmd_Enregistrer = boutonImage(this, QStringLiteral("cmd_Enregistrer"), 240, 6840,
+                                  QStringLiteral("Enregistrer la commande"));
+    cmd_Retour = boutonImage(this, QStringLiteral("cmd_Retour"), 9240, 6840, QStringLiteral("Retour"));
+
+    cbo_Commandes->Click = [this] { cbo_Commandes_Click(); };
+    lst_Objet->Click = [this] { lst_Objet_Click(); };
+    lst_Nb->Click = [this] { lst_Nb_Click(); };
+    lst_PrixCoûtant->Click = [this] { lst_PrixCoûtant_Click(); };
+    lst_PrixVente->Click = [this] { lst_PrixVente_Click(); };
+    cmd_Enregistrer->Click = [this] { cmd_Enregistrer_Click(); };
+    cmd_SupprimerObjet->Click = [this] { cmd_SupprimerObjet_Click(); };
+    cmd_SupprimerCommande->Click = [this] { cmd_SupprimerCommande_Click(); };
+    cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+}
+
+void frm_Panier::Form_Activate()
+{
+    cbo_Commandes_Click();
+    CalculerTotalCoûtant();
+    CalculerTotalVente();
+}
+
+void frm_Panier::cbo_Commandes_Click()
+{
+    ViderListesPanier();
+    RemplirListesPanier();
+    cmd_Enregistrer->setVisible(lst_Num->ListCount() > 0 && cbo_Commandes->Text() == nouvelleCommande());
+}
+
+void frm_Panier::AlignerListes(ListBox* source)
+{
+    // Selecting a row from code runs that list's click handler, which passes it on in turn.
+    const int ligne = source->ListIndex();
+    for (ListBox* l : {lst_Objet, lst_Nb, lst_PrixCoûtant, lst_PrixVente, lst_Num})
+        if (l != source)
+            l->setListIndex(ligne);
+}
+
+void frm_Panier::ViderListesPanier()
+{
+    lst_Objet->Clear();
+    lst_Nb->Clear();
+    lst_PrixCoûtant->Clear();
+    lst_PrixVente->Clear();
+    lst_Num->Clear();
+    txt_TotalPanierCoûtant->setText(QStringLiteral("0"));
+    txt_TotalPanierVente->setText(QStringLiteral("0"));
+}
+
+void frm_Panier::RemplirListesPanier()
+{
+    struct Ligne {
+        QString num, nom, nb, coûtant, vente;
+        QCollatorSortKey clé;
+    };
+    std::vector<Ligne> lignes;
+    QCollator ordre(nombres::locale());
+    ordre.setCaseSensitivity(Qt::CaseInsensitive);
+    {
+        BaseOuverte base(BaseFeuille, &EnregFeuille);
+        EnregFeuille = base->OpenRecordset(
+            QStringLiteral("SELECT * FROM PanierGlobal WHERE Royaume = ? AND Acheteur = ? ORDER BY Nom, Num"),
+            {variables().RoyaumeActif, cbo_Commandes->Text()}, db::Snapshot);
+        lignes.reserve(size_t(EnregFeuille->RecordCount()));
+        for (EnregFeuille->MoveFirst(); !EnregFeuille->Eof(); EnregFeuille->MoveNext()) {
+            const QString nom = EnregFeuille->Fields(QStringLiteral("Nom")).texte();
+            lignes.push_back({EnregFeuille->Fields(QStringLiteral("Num")).texte(), nom,
+                              EnregFeuille->Fields(QStringLiteral("Nb")).texte(),
+                              EnregFeuille->Fields(QStringLiteral("PrixCoûtant")).texte(),
+                              EnregFeuille->Fields(QStringLiteral("PrixVente")).texte(), ordre.sortKey(nom)});
+        }
+    }
+    // Names in the alphabetical order of the locale, as a person reads them; equal names in the
+    // order they were added.
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [](const Ligne& a, const Ligne& b) { return a.clé.compare(b.clé) < 0; });
+    for (const Ligne& l : lignes) {
+        lst_Num->AddItem(l.num);
+        lst_Objet->AddItem(l.nom);
+        lst_Nb->AddItem(l.nb);
+        lst_PrixCoûtant->AddItem(l.coûtant);
+        lst_PrixVente->AddItem(l.vente);
+    }
+}
+
+void frm_Panier::CalculerTotal(const QString& colonne, TextBox* total)
+{
+    TotalPanier = nombres::Montant();
+    {
+        BaseOuverte base(BaseFeuille, &EnregFeuille);
+        EnregFeuille = base->OpenRecordset(QStringLiteral("SELECT %1 FROM PanierGlobal").arg(db::identifiant(colonne)),
+                                           {}, db::Snapshot);
+        for (EnregFeuille->MoveFirst(); !EnregFeuille->Eof(); EnregFeuille->MoveNext())
+            TotalPanier += EnregFeuille->Fields(colonne).montant();
+    }
+    total->setText(TotalPanier.texte());
+}
+
+void frm_Panier::CalculerTotalCoûtant() { CalculerTotal(QStringLiteral("PrixCoûtant"), txt_TotalPanierCoûtant); }
+
+void frm_Panier::CalculerTotalVente() { CalculerTotal(QStringLiteral("PrixVente"), txt_TotalPanierVente); }
+
+void frm_Panier::cmd_Enregistrer_Click()
+{
+    const QString nom = Dialogues::courants().InputBox(
+        QStringLiteral("Nom de l'acheteur ?") + QChar(10) + QStringLiteral("30 caractères max."), QStringLiteral("Panier"));
+    if (nom.isEmpty() || nom.toUcs4().size() > 30) {
+        Dialogues::courants().MsgBox(QStringLiteral("Le nom saisi ne répond pas aux critères"));
+        return;
+    }
+    {
+        // Every unsaved line of every realm changes buyer, or none does.
+        BaseOuverte base(BaseFeuille, &EnregFeuille);
+        try {
+            base->BeginTrans();
+            EnregFeuille = base->OpenRecordset(QStringLiteral("SELECT * FROM PanierGlobal WHERE Acheteur = ?"),
+                                               {nouvelleCommande()}, db::Dynaset);
+            for (EnregFeuille->MoveFirst(); !EnregFeuille->Eof(); EnregFeuille->MoveNext()) {
+                EnregFeuille->Edit();
+                EnregFeuille->setField(QStringLiteral("Acheteur"), nom);
+                EnregFeuille->Update();
+            }
+            base->CommitTrans();
+        } catch (const db::Erreur& e) {
+            try {
+                base->Rollback();
+            } catch (const db::Erreur&) {
+                // Closing the database below rolls back what is left.
+            }
+            throw db::Erreur(QStringLiteral("La commande n'a pas pu être enregistrée sous le nom « %1 » : "
+                                            "le panier n'a pas été modifié.\n%2")
+                                 .arg(nom, e.message()));
+        }
+    }
+    ViderListesPanier();
+    Affichage::RemplirListeCommandes();
+    cbo_Commandes->setText(nom);
+    RemplirListesPanier();
+    cmd_Enregistrer->setVisible(false);
+}
+
+void frm_Panier::cmd_SupprimerObjet_Click()
+{
+    const int ligne = lst_Objet->ListIndex();
+    if (ligne < 0)
+        return;
+    // The lists are in step: the key of the selected line is on the same row of lst_Num.
+    bool nombre = false;
+    const qlonglong num = lst_Num->List(ligne).toLongLong(&nombre);
+    if (!nombre)
+        throw db::Erreur(QStringLiteral("La ligne sélectionnée n'a pas de numéro : elle n'est pas supprimée."));
+    try {
+        BaseOuverte base(BaseFeuille);
+        base->Execute(QStringLiteral("DELETE FROM PanierGlobal WHERE Num = ?"), {num});
+    } catch (const db::Erreur& e) {
+        throw db::Erreur(QStringLiteral("La ligne n'a pas pu être supprimée du panier.\n%1").arg(e.message()));
+    }
+    ViderListesPanier();
+    RemplirListesPanier();
+    CalculerTotalCoûtant();
+    CalculerTotalVente();
+}
+
+void frm_Panier::cmd_SupprimerCommande_Click()
+{
+    // One statement: all the lines of that buyer, in every realm, or none.
+    try {
+        BaseOuverte base(BaseFeuille);
+        base->Execute(QStringLiteral("DELETE FROM PanierGlobal WHERE Acheteur = ?"), {cbo_Commandes->Text()});
+    } catch (const db::Erreur& e) {
+        throw db::Erreur(QStringLiteral("La commande « %1 » n'a pas pu être supprimée du panier.\n%2")
+                             .arg(cbo_Commandes->Text(), e.message()));
+    }
+    ViderListesPanier();
+    Affichage::RemplirListeCommandes();
+    txt_TotalPanierCoûtant->setText(QStringLiteral("0"));
+    txt_TotalPanierVente->setText(QStringLiteral("0"));
 }

@@ -1,31 +1,36 @@
+#include "basket/base_panier.h"
 #include "basket/frm_Panier.h"
 #include "display/affichage.h"
 #include "shell/programme.h"
+
+#include <QStringList>
 
 namespace Affichage {
 
 void RemplirListeCommandes()
 {
-    const QString nouvelle = QStringLiteral("Nouvelle commande");
     Variables& v = variables();
     ComboBox* liste = programme().Panier().cbo_Commandes;
-    liste->Clear();
-    v.BaseSecondaire = db::Database::OpenDatabase(v.CheminPanier);
-    v.EnregSecondaire = v.BaseSecondaire->OpenRecordset(
-        QStringLiteral("SELECT DISTINCT Acheteur FROM PanierGlobal ORDER BY Acheteur"), {}, db::Snapshot);
+    const QString nouvelle = panier::nouvelleCommande();
+    // The buyers are read before the chooser is emptied: when the basket cannot be read, the
+    // chooser keeps its entries and its text, the buyer of the next lines added.
+    QStringList acheteurs;
     bool trouvée = false;
-    for (v.EnregSecondaire->MoveFirst(); !v.EnregSecondaire->Eof(); v.EnregSecondaire->MoveNext()) {
-        const QString acheteur = v.EnregSecondaire->Fields(QStringLiteral("Acheteur")).texte();
-        liste->AddItem(acheteur);
-        trouvée = trouvée || acheteur == nouvelle;
+    {
+        panier::BaseOuverte base(v.BaseSecondaire, &v.EnregSecondaire);
+        v.EnregSecondaire = base->OpenRecordset(QStringLiteral("SELECT DISTINCT Acheteur FROM PanierGlobal ORDER BY Acheteur"),
+                                                {}, db::Snapshot);
+        for (v.EnregSecondaire->MoveFirst(); !v.EnregSecondaire->Eof(); v.EnregSecondaire->MoveNext()) {
+            acheteurs << v.EnregSecondaire->Fields(QStringLiteral("Acheteur")).texte();
+            trouvée = trouvée || acheteurs.back() == nouvelle;
+        }
     }
+    liste->Clear();
+    for (const QString& a : acheteurs)
+        liste->AddItem(a);
     if (!trouvée)
         liste->AddItem(nouvelle);
     liste->setText(nouvelle);
-    v.EnregSecondaire->Close();
-    v.EnregSecondaire.reset();
-    v.BaseSecondaire->Close();
-    v.BaseSecondaire.reset();
 }
 
 }  // namespace Affichage
