@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Texts in failure messages as text, not as arrays of bytes.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A copy of the program folder laid out by the build.
 class DossierProgramme {
@@ -92,7 +96,15 @@ protected:
         if (texte.isEmpty())
             QTest::keyClick(b, Qt::Key_Delete);
         else
-            QTest::keyClicks(b, texte);
+            for (const QChar c : texte) {
+                // QTest types only ASCII keys; other letters (é, ç…) go as the text of a key.
+                if (c.unicode() < 128) {
+                    QTest::keyClick(b, char(c.unicode()));
+                } else {
+                    QTest::sendKeyEvent(QTest::Press, b, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                    QTest::sendKeyEvent(QTest::Release, b, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                }
+            }
     }
     // Chooses an entry of a combo box's list, as the person's pick in its drop-down does.
     static void choisir(ComboBox* c, const QString& entrée)

@@ -1,0 +1,496 @@
+// The basket: the buyer list, the basket screen, and the line that every calculator adds.
+#include "outils.h"
+
+#include "basket/frm_Panier.h"
+#include "basket/ligne_panier.h"
+#include "crafts/manual/frm_ArtisanatsManuels.h"
+#include "platform/controls/evenements.h"
+#include "platform/numbers/nombres.h"
+#include "shell/frm_Accueil.h"
+
+#include <optional>
+
+namespace {
+
+const QString NC = QStringLiteral("Nouvelle commande");
+
+struct Ligne {
+    QString nom;
+    int nb;
+    QString coûtant, vente;  // as the boxes show them
+    QString royaume, acheteur;
+};
+
+// Every row of a query, its fields joined by "|".
+QStringList lignesSql(const QString& base, const QString& sql)
+{
+    auto b = db::Database::OpenDatabase(base);
+    auto rs = b->OpenRecordset(sql, {}, db::Snapshot);
+    QStringList lignes;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        QStringList champs;
+        for (const QString& n : rs->nomsChamps())
+            champs << rs->Fields(n).texte();
+        lignes << champs.join(u'|');
+    }
+    return lignes;
+}
+
+QStringList entrées(ComboBox* c)
+{
+    QStringList e;
+    for (int i = 0; i < c->ListCount(); ++i)
+        e << c->List(i);
+    return e;
+}
+
+QStringList colonne(ListBox* l)
+{
+    QStringList e;
+    for (int i = 0; i < l->ListCount(); ++i)
+        e << l->List(i);
+    return e;
+}
+
+}  // namespace
+
+class TestPanier : public TestProgramme {
+protected:
+    // Lines already in the basket file, written the way the program writes them.
+    void semer(const std::vector<Ligne>& lignes)
+    {
+        for (const Ligne& l : lignes)
+            exécuterSql(base(QStringLiteral("Panier.mdb")),
+                        QStringLiteral("INSERT INTO PanierGlobal (Nom, Nb, PrixCoûtant, PrixVente, Royaume, Acheteur) "
+                                       "VALUES (?, ?, ?, ?, ?, ?)"),
+                        {l.nom, l.nb, nombres::Montant::depuisTexte(l.coûtant)->réel(),
+                         nombres::Montant::depuisTexte(l.vente)->réel(), l.royaume, l.acheteur});
+    }
+    void démarrerEn(const QString& royaume)
+    {
+        exécuterSql(base(QStringLiteral("Config.mdb")), QStringLiteral("UPDATE DernierRoyaume SET Nom = ?"), {royaume});
+        ASSERT_TRUE(démarrer());
+    }
+    frm_Panier& panier() { return prog->Panier(); }
+    // What a calculator's "Voir le panier" does.
+    void ouvrirPanier() { panier().Show(); }
+    // Nom, Royaume and Acheteur of every basket row, in the order they were added.
+    QStringList basePanier()
+    {
+        return lignesSql(base(QStringLiteral("Panier.mdb")),
+                         QStringLiteral("SELECT Nom, Royaume, Acheteur FROM PanierGlobal ORDER BY Num"));
+    }
+    // The order shown: "Nom|Nb|Px coûtant|Px vente" per row, checked against its key.
+    QStringList affiché()
+    {
+        frm_Panier& p = panier();
+        QStringList lignes;
+        EXPECT_EQ(p.lst_Num->ListCount(), p.lst_Objet->ListCount());
+        for (int i = 0; i < p.lst_Objet->ListCount(); ++i) {
+            lignes << QStringList{p.lst_Objet->List(i), p.lst_Nb->List(i), p.lst_PrixCoûtant->List(i),
+                                  p.lst_PrixVente->List(i)}
+                          .join(u'|');
+            EXPECT_EQ(lire(base(QStringLiteral("Panier.mdb")), QStringLiteral("SELECT Nom FROM PanierGlobal WHERE Num = ?"),
+                           {p.lst_Num->List(i).toLongLong()}),
+                      p.lst_Objet->List(i));
+        }
+        return lignes;
+    }
+    QStringList totaux() { return {panier().txt_TotalPanierCoûtant->Text(), panier().txt_TotalPanierVente->Text()}; }
+    // A calculator's add-to-basket button, once its own guard has passed.
+    bool ajouter(const LignePanier& l)
+    {
+        return evenements::exécuter([&] { AjouterLignePanier(variables().BaseGlobale, l); });
+    }
+    void choisirRoyaume(Image* emblème) { cliquer(emblème); }
+};
+
+TEST_F(TestPanier, DispositionDeLEcran)
+{
+    ASSERT_TRUE(démarrer());
+    frm_Panier& p = panier();
+    EXPECT_EQ(p.Caption(), QStringLiteral("Panier : Liste des objets sélectionnés (Prix coûtant et de vente de la "
+                                          "totalité des objets)"));
+    struct Place {
+        const char16_t* nom;
+        int left, top, width, height;
+    };
+    const Place places[] = {
+        {u"cbo_Commandes", 9360, 120, 2415, -1},         {u"lst_Objet", 360, 2280, 5535, 2595},
+        {u"lst_Nb", 6000, 2280, 615, 2595},              {u"lst_PrixCoûtant", 6960, 2280, 1215, 2595},
+        {u"lst_PrixVente", 8400, 2280, 1215, 2595},      {u"lst_Num", 240, 2040, 495, 2595},
+        {u"txt_TotalPanierCoûtant", 6960, 5040, 1215, 285}, {u"txt_TotalPanierVente", 8400, 5040, 1215, 285},
+        {u"cmd_SupprimerObjet", 240, 5640, 2655, 495},   {u"cmd_SupprimerCommande", 240, 6240, 2655, 495},
+        {u"cmd_Enregistrer", 240, 6840, 2655, 495},      {u"cmd_Retour", 9240, 6840, 2655, 495},
+    };
+    for (const Place& pl : places) {
+        const QString nom = QString::fromUtf16(pl.nom);
+        Contrôle* c = p.contrôle(nom);
+        ASSERT_NE(c, nullptr) << nom.toStdString();
+        EXPECT_EQ(c->Left(), pl.left) << nom.toStdString();
+        EXPECT_EQ(c->Top(), pl.top) << nom.toStdString();
+        EXPECT_EQ(c->Width(), pl.width) << nom.toStdString();
+        if (pl.height >= 0)
+            EXPECT_EQ(c->Height(), pl.height) << nom.toStdString();
+    }
+    EXPECT_TRUE(p.cbo_Commandes->Sorted());
+    EXPECT_FALSE(p.lst_Num->Visible());
+    EXPECT_FALSE(p.lst_Objet->isSortingEnabled());
+    for (CommandButton* b : {p.cmd_SupprimerObjet, p.cmd_SupprimerCommande, p.cmd_Enregistrer, p.cmd_Retour})
+        EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
+
+    QStringList libellés;
+    for (Contrôle* c : p.Controls())
+        if (auto* l = dynamic_cast<Label*>(c))
+            libellés << QStringLiteral("%1@%2,%3").arg(l->Caption()).arg(l->Left()).arg(l->Top());
+    EXPECT_EQ(libellés, (QStringList{"Liste des commandes :@6960,120", "Liste des objets fabriqués@360,1440",
+                                     "Nb@6000,1920", "Px coûtant@6960,1920", "Px vente@8400,1920",
+                                     "Total :@5520,5040"}));
+}
+
+TEST_F(TestPanier, PanierVide)
+{
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    EXPECT_EQ(entrées(p.cbo_Commandes), QStringList{NC});
+    EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+
+    ouvrirPanier();
+    EXPECT_TRUE(p.estActive());
+    EXPECT_TRUE(affiché().isEmpty());
+    EXPECT_EQ(totaux(), (QStringList{"0", "0"}));
+    EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+
+    // Nothing selected, nothing to delete: no message, nothing changes.
+    cliquer(p.cmd_SupprimerObjet);
+    cliquer(p.cmd_SupprimerCommande);
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+    EXPECT_EQ(entrées(p.cbo_Commandes), QStringList{NC});
+    EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+}
+
+// The buyers of the whole basket, sorted by the chooser, "Nouvelle commande" once and chosen.
+TEST_F(TestPanier, ListeDesCommandesAuDemarrage)
+{
+    struct Cas {
+        std::vector<Ligne> lignes;
+        QStringList attendues;
+    };
+    const std::vector<Cas> cas = {
+        {{{"Arc", 1, "1", "2", "Albion", "Zoé"}, {"Hache", 1, "1", "2", "Midgard", "arthur"}},
+         {"arthur", NC, "Zoé"}},
+        {{{"Arc", 1, "1", "2", "Albion", NC}, {"Hache", 1, "1", "2", "Midgard", NC}, {"Cape", 1, "1", "2", "Hibernia", "Élise"}},
+         {"Élise", NC}},
+        // Letter case counts: another spelling is another buyer.
+        {{{"Arc", 1, "1", "2", "Albion", "nouvelle commande"}}, {"nouvelle commande", NC}},
+    };
+    for (const Cas& c : cas) {
+        arrêter();
+        exécuterSql(base(QStringLiteral("Panier.mdb")), QStringLiteral("DELETE FROM PanierGlobal"));
+        semer(c.lignes);
+        démarrerEn(QStringLiteral("Albion"));
+        EXPECT_EQ(entrées(panier().cbo_Commandes), c.attendues);
+        EXPECT_EQ(panier().cbo_Commandes->Text(), NC);
+        EXPECT_EQ(panier().cbo_Commandes->ListIndex(), -1);
+    }
+}
+
+TEST_F(TestPanier, CommandesEnregistreesEtNonEnregistreesDesTroisRoyaumes)
+{
+    semer({{"Épée longue", 1, "10", "12", "Albion", NC},
+           {"arc court", 2, "5,5", "6,6", "Albion", NC},
+           {"Bouclier", 1, "20", "25", "Albion", NC},
+           {"Hache", 1, "7", "8", "Midgard", NC},
+           {"Casque", 1, "3", "4", "Albion", "Zoé"},
+           {"Cape", 1, "2", "3", "Hibernia", "Arthur"}});
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    EXPECT_EQ(entrées(p.cbo_Commandes), (QStringList{"Arthur", NC, "Zoé"}));
+
+    ouvrirPanier();
+    // The unsaved lines of this realm, by name as a person reads them; totals of every realm.
+    EXPECT_EQ(affiché(), (QStringList{"arc court|2|5,5|6,6", "Bouclier|1|20|25", "Épée longue|1|10|12"}));
+    EXPECT_EQ(totaux(), (QStringList{"47,5", "58,6"}));
+    EXPECT_TRUE(p.cmd_Enregistrer->Visible());
+
+    // An order whose lines are all in another realm.
+    choisir(p.cbo_Commandes, QStringLiteral("Arthur"));
+    EXPECT_TRUE(affiché().isEmpty());
+    EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+    EXPECT_EQ(totaux(), (QStringList{"0", "0"}));
+
+    choisir(p.cbo_Commandes, QStringLiteral("Zoé"));
+    EXPECT_EQ(affiché(), QStringList{"Casque|1|3|4"});
+    EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+    EXPECT_EQ(totaux(), (QStringList{"0", "0"}));
+
+    // Coming back to the screen refills the chosen order and the totals.
+    cliquer(p.cmd_Retour);
+    ouvrirPanier();
+    EXPECT_EQ(affiché(), QStringList{"Casque|1|3|4"});
+    EXPECT_EQ(totaux(), (QStringList{"47,5", "58,6"}));
+
+    // The unsaved order seen from the other realms.
+    cliquer(p.cmd_Retour);
+    choisirRoyaume(prog->Accueil().img_Midgard);
+    ouvrirPanier();
+    choisir(p.cbo_Commandes, NC);
+    EXPECT_EQ(affiché(), QStringList{"Hache|1|7|8"});
+    EXPECT_TRUE(p.cmd_Enregistrer->Visible());
+
+    cliquer(p.cmd_Retour);
+    choisirRoyaume(prog->Accueil().img_Hibernia);
+    ouvrirPanier();
+    EXPECT_TRUE(affiché().isEmpty());
+    EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+}
+
+TEST_F(TestPanier, EnregistrerLaCommande)
+{
+    const QString trente = QStringLiteral("Aé").repeated(15);
+    struct Cas {
+        std::optional<QString> réponse;  // none: Cancel
+        bool acceptée;
+        int lignesAffichées;
+    };
+    const std::vector<Cas> cas = {
+        {trente, true, 2},
+        {QStringLiteral("Zoé"), true, 3},  // joins the unsaved lines to that buyer's order
+        {trente + u'x', false, 2},
+        {QString(), false, 2},
+        {std::nullopt, false, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.réponse.value_or(QStringLiteral("<Annuler>")).toStdString());
+        arrêter();
+        exécuterSql(base(QStringLiteral("Panier.mdb")), QStringLiteral("DELETE FROM PanierGlobal"));
+        semer({{"Arc", 1, "1", "2", "Albion", NC},
+               {"Hache", 1, "7", "8", "Midgard", NC},
+               {"Bouclier", 1, "20", "25", "Albion", NC},
+               {"Casque", 1, "3", "4", "Albion", "Zoé"}});
+        démarrerEn(QStringLiteral("Albion"));
+        frm_Panier& p = panier();
+        ouvrirPanier();
+        const QStringList avant = basePanier();
+        if (c.réponse)
+            dialogues->répondre(*c.réponse);
+        else
+            dialogues->annuler();
+        cliquer(p.cmd_Enregistrer);
+
+        ASSERT_EQ(dialogues->questions.size(), 1u);
+        EXPECT_EQ(dialogues->questions[0].question, QStringLiteral("Nom de l'acheteur ?\n30 caractères max."));
+        EXPECT_EQ(dialogues->questions[0].titre, QStringLiteral("Panier"));
+        EXPECT_EQ(dialogues->questions[0].défaut, QString());
+        if (!c.acceptée) {
+            EXPECT_EQ(dialogues->messages, QStringList{"Le nom saisi ne répond pas aux critères"});
+            EXPECT_EQ(basePanier(), avant);
+            EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+            EXPECT_EQ(affiché().size(), c.lignesAffichées);
+            EXPECT_TRUE(p.cmd_Enregistrer->Visible());
+            continue;
+        }
+        const QString nom = *c.réponse;
+        EXPECT_TRUE(dialogues->messages.isEmpty());
+        // Every unsaved line, the other realm's too, now belongs to the name.
+        EXPECT_EQ(basePanier(), (QStringList{"Arc|Albion|" + nom, "Hache|Midgard|" + nom, "Bouclier|Albion|" + nom,
+                                             "Casque|Albion|Zoé"}));
+        EXPECT_TRUE(entrées(p.cbo_Commandes).contains(nom));
+        EXPECT_TRUE(entrées(p.cbo_Commandes).contains(NC));
+        EXPECT_EQ(p.cbo_Commandes->Text(), nom);
+        EXPECT_EQ(affiché().size(), c.lignesAffichées);
+        EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+        EXPECT_EQ(totaux(), (QStringList{"0", "0"}));
+    }
+}
+
+TEST_F(TestPanier, SupprimerUneCommandeDeDeuxRoyaumes)
+{
+    semer({{"Arc", 1, "1", "2", "Albion", NC},
+           {"Hache", 1, "7", "8", "Midgard", NC},
+           {"Bouclier", 1, "20", "25", "Albion", NC},
+           {"Casque", 1, "3", "4", "Albion", "Zoé"},
+           {"Cape", 1, "2", "3", "Hibernia", "Zoé"},
+           {"Gants", 1, "5", "6", "Albion", "Arthur"}});
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    ouvrirPanier();
+    cliquer(p.cmd_SupprimerCommande);
+    EXPECT_EQ(basePanier(), (QStringList{"Casque|Albion|Zoé", "Cape|Hibernia|Zoé", "Gants|Albion|Arthur"}));
+    EXPECT_EQ(entrées(p.cbo_Commandes), (QStringList{"Arthur", NC, "Zoé"}));
+    EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+    EXPECT_TRUE(affiché().isEmpty());
+    EXPECT_EQ(totaux(), (QStringList{"0", "0"}));
+
+    // A name typed into the chooser changes nothing on the screen; the order delete takes it.
+    choisir(p.cbo_Commandes, QStringLiteral("Arthur"));
+    taper(p.cbo_Commandes->lineEdit(), QStringLiteral("Zoé"));
+    EXPECT_EQ(affiché(), QStringList{"Gants|1|5|6"});
+    cliquer(p.cmd_SupprimerCommande);
+    EXPECT_EQ(basePanier(), QStringList{"Gants|Albion|Arthur"});
+    EXPECT_EQ(entrées(p.cbo_Commandes), (QStringList{"Arthur", NC}));
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+}
+
+TEST_F(TestPanier, ListesAuPasEtSuppressionDUneLigne)
+{
+    semer({{"Arc", 1, "1", "2", "Albion", NC},
+           {"Bouclier", 2, "20", "25", "Albion", NC},
+           {"Casque", 3, "3", "4", "Albion", NC},
+           {"Hache", 1, "7", "8", "Midgard", "Zoé"}});
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    ouvrirPanier();
+    for (ListBox* l : {p.lst_Objet, p.lst_Nb, p.lst_PrixCoûtant, p.lst_PrixVente})
+        for (int ligne : {2, 0, 1}) {
+            choisir(l, ligne);
+            for (ListBox* autre : {p.lst_Objet, p.lst_Nb, p.lst_PrixCoûtant, p.lst_PrixVente, p.lst_Num})
+                EXPECT_EQ(autre->ListIndex(), ligne) << l->Name().toStdString() << " → " << autre->Name().toStdString();
+        }
+
+    // Row 1 is chosen: "Bouclier" goes, and only it.
+    cliquer(p.cmd_SupprimerObjet);
+    EXPECT_EQ(basePanier(), (QStringList{"Arc|Albion|" + NC, "Casque|Albion|" + NC, "Hache|Midgard|Zoé"}));
+    EXPECT_EQ(affiché(), (QStringList{"Arc|1|1|2", "Casque|3|3|4"}));
+    EXPECT_EQ(totaux(), (QStringList{"11", "14"}));
+    EXPECT_EQ(p.lst_Objet->ListIndex(), -1);
+
+    // The last unsaved line gone, the save stays offered and then moves nothing.
+    for (int i = 0; i < 2; ++i) {
+        choisir(p.lst_PrixVente, 0);
+        cliquer(p.cmd_SupprimerObjet);
+    }
+    EXPECT_EQ(basePanier(), QStringList{"Hache|Midgard|Zoé"});
+    EXPECT_TRUE(p.cmd_Enregistrer->Visible());
+    dialogues->répondre(QStringLiteral("Bob"));
+    cliquer(p.cmd_Enregistrer);
+    EXPECT_EQ(basePanier(), QStringList{"Hache|Midgard|Zoé"});
+    EXPECT_EQ(entrées(p.cbo_Commandes), (QStringList{NC, "Zoé"}));
+    EXPECT_EQ(p.cbo_Commandes->Text(), QStringLiteral("Bob"));
+    EXPECT_TRUE(affiché().isEmpty());
+    EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+}
+
+// The road of one request: a name typed on the basket screen is the buyer of what a calculator
+// adds next; the screen shows it when it is active again.
+TEST_F(TestPanier, NomTapeAcheteurDeLaLigneSuivante)
+{
+    semer({{"Arc", 1, "1", "2", "Albion", NC}});
+    démarrerEn(QStringLiteral("Albion"));
+    cliquer(prog->Accueil().cmd_ArtisanatsManuels);
+    frm_ArtisanatsManuels& calculateur = prog->ArtisanatsManuels();
+    ASSERT_TRUE(calculateur.estActive());
+    frm_Panier& p = panier();
+    ouvrirPanier();
+    taper(p.cbo_Commandes->lineEdit(), QStringLiteral("Gérard"));
+    EXPECT_EQ(affiché(), QStringList{"Arc|1|1|2"});
+
+    cliquer(p.cmd_Retour);
+    EXPECT_FALSE(p.Visible());
+    EXPECT_TRUE(calculateur.estActive());
+    ASSERT_TRUE(ajouter({"Dague", "4", "76,29", "91,548"}));
+    EXPECT_EQ(basePanier(), (QStringList{"Arc|Albion|" + NC, "Dague|Albion|Gérard"}));
+    EXPECT_FALSE(variables().BaseGlobale);
+
+    ouvrirPanier();
+    EXPECT_EQ(p.cbo_Commandes->Text(), QStringLiteral("Gérard"));
+    EXPECT_EQ(affiché(), QStringList{"Dague|4|76,29|91,548"});
+    EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+    EXPECT_EQ(totaux(), (QStringList{"77,29", "93,548"}));
+}
+
+// Sums are exact to four decimals over every realm: 76,29 three times is 228,87.
+TEST_F(TestPanier, TotauxExactsDeTousLesRoyaumes)
+{
+    semer({{"Arc", 1, "0,0001", "0,0003", "Hibernia", "Zoé"}, {"Hache", 1, "1234,5678", "1481,4814", "Midgard", NC}});
+    démarrerEn(QStringLiteral("Albion"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(ajouter({"Dague", "1", "76,29", "91,54800000000001"}));
+    EXPECT_EQ(lire(base(QStringLiteral("Panier.mdb")), QStringLiteral("SELECT PrixCoûtant FROM PanierGlobal WHERE Nom = 'Dague'")),
+              QStringLiteral("76,29"));
+    ouvrirPanier();
+    EXPECT_EQ(affiché(), (QStringList(3, QStringLiteral("Dague|1|76,29|91,548"))));
+    EXPECT_EQ(totaux(), (QStringList{"1463,4379", "1756,1257"}));
+}
+
+// A line is never written with figures that are not numbers.
+TEST_F(TestPanier, LigneAuxChiffresInvalidesRefusee)
+{
+    démarrerEn(QStringLiteral("Albion"));
+    const std::vector<LignePanier> refusées = {
+        {"Arc", "trois", "1", "2"}, {"Arc", "40000", "1", "2"}, {"Arc", "", "1", "2"},
+        {"Arc", "1", "12,3,4", "2"}, {"Arc", "1", "", "2"},     {"Arc", "1", "1", "abc"},
+        {"Arc", "1", "1", "1E+20"},
+    };
+    for (const LignePanier& l : refusées) {
+        SCOPED_TRACE((l.Nb + u'/' + l.PrixCoûtant + u'/' + l.PrixVente).toStdString());
+        dialogues->messages.clear();
+        EXPECT_FALSE(ajouter(l));
+        ASSERT_EQ(dialogues->messages.size(), 1);
+        EXPECT_TRUE(dialogues->messages[0].endsWith(QStringLiteral("la ligne n'est pas ajoutée au panier.")))
+            << dialogues->messages[0].toStdString();
+        EXPECT_FALSE(variables().BaseGlobale);
+    }
+    EXPECT_TRUE(basePanier().isEmpty());
+    // The limits themselves and the exponent form of a sale price are numbers.
+    EXPECT_TRUE(ajouter({"Arc", "32767", "0", "1,5E+3"}));
+    EXPECT_EQ(lignesSql(base(QStringLiteral("Panier.mdb")), QStringLiteral("SELECT Nb, PrixVente FROM PanierGlobal")),
+              QStringList{"32767|1500"});
+}
+
+// A database failure in the middle of an action leaves the basket and the screen as they were.
+TEST_F(TestPanier, PanneEnCoursDeRouteSansPerte)
+{
+    struct Cas {
+        const char* action;
+        QString déclencheur;  // makes the database refuse the change on the line "Hache"
+        QString message;
+    };
+    const std::vector<Cas> cas = {
+        {"enregistrer", "BEFORE UPDATE ON PanierGlobal WHEN OLD.Nom = 'Hache'", "n'a pas pu être enregistrée"},
+        {"supprimer commande", "BEFORE DELETE ON PanierGlobal WHEN OLD.Nom = 'Hache'", "n'a pas pu être supprimée"},
+        {"supprimer ligne", "BEFORE DELETE ON PanierGlobal", "n'a pas pu être supprimée"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.action);
+        arrêter();
+        const QString fichier = base(QStringLiteral("Panier.mdb"));
+        exécuterSql(fichier, QStringLiteral("DROP TRIGGER IF EXISTS panne"));
+        exécuterSql(fichier, QStringLiteral("DELETE FROM PanierGlobal"));
+        // "Hache" is changed after the two Albion lines.
+        semer({{"Arc", 1, "1", "2", "Albion", NC},
+               {"Bouclier", 1, "20", "25", "Albion", NC},
+               {"Hache", 1, "7", "8", "Midgard", NC},
+               {"Casque", 1, "3", "4", "Albion", "Zoé"}});
+        exécuterSql(fichier, QStringLiteral("CREATE TRIGGER panne %1 BEGIN SELECT RAISE(ABORT, 'disque plein'); END")
+                                 .arg(c.déclencheur));
+        démarrerEn(QStringLiteral("Albion"));
+        frm_Panier& p = panier();
+        ouvrirPanier();
+        const QStringList avant = basePanier();
+        const QStringList écran = affiché();
+        const QStringList commandes = entrées(p.cbo_Commandes);
+
+        if (c.action == std::string("enregistrer")) {
+            dialogues->répondre(QStringLiteral("Bob"));
+            cliquer(p.cmd_Enregistrer);
+        } else if (c.action == std::string("supprimer commande")) {
+            cliquer(p.cmd_SupprimerCommande);
+        } else {
+            choisir(p.lst_Objet, 1);
+            cliquer(p.cmd_SupprimerObjet);
+        }
+        ASSERT_EQ(dialogues->messages.size(), 1);
+        EXPECT_TRUE(dialogues->messages[0].contains(c.message)) << dialogues->messages[0].toStdString();
+        EXPECT_EQ(basePanier(), avant);
+        EXPECT_EQ(affiché(), écran);
+        EXPECT_EQ(entrées(p.cbo_Commandes), commandes);
+        EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+        EXPECT_TRUE(p.cmd_Enregistrer->Visible());
+        // The basket file is left closed: another writer gets it at once.
+        exécuterSql(fichier, QStringLiteral("DROP TRIGGER panne"));
+        exécuterSql(fichier, QStringLiteral("UPDATE PanierGlobal SET Nb = 2 WHERE Nom = 'Arc'"));
+    }
+}
