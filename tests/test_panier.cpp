@@ -8,7 +8,10 @@
 #include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
 
+#include <charconv>
+#include <cmath>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -492,5 +495,27 @@ TEST_F(TestPanier, PanneEnCoursDeRouteSansPerte)
         // The basket file is left closed: another writer gets it at once.
         exécuterSql(fichier, QStringLiteral("DROP TRIGGER panne"));
         exécuterSql(fichier, QStringLiteral("UPDATE PanierGlobal SET Nb = 2 WHERE Nom = 'Arc'"));
+    }
+}
+
+// Money comes back from the basket file as doubles: reading them as amounts gives the decimal
+// that was written, and any other double the amount its shortest text rounds to.
+TEST(PanierMontants, RelusExactsAQuatreDecimales)
+{
+    std::mt19937_64 aléa(20261218);
+    std::uniform_int_distribution<int64_t> dixMillièmes(-9'999'999'999'999, 9'999'999'999'999);
+    std::uniform_real_distribution<double> réels(-1.0e9, 1.0e9);
+    for (int i = 0; i < 200000; ++i) {
+        const int64_t n = dixMillièmes(aléa);
+        const auto m = nombres::Montant::depuisRéel(double(n) / 10000.0);
+        ASSERT_TRUE(m);
+        ASSERT_EQ(m->dixMillièmes(), n);
+
+        const double v = i % 2 ? réels(aléa) : std::nextafter(double(n) / 10000.0, 0.0);
+        char tampon[64];
+        const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v).ptr;
+        const QString texte = QString::fromLatin1(tampon, int(fin - tampon)).replace(u'.', u',');
+        ASSERT_EQ(nombres::Montant::depuisRéel(v)->dixMillièmes(), nombres::Montant::depuisTexte(texte)->dixMillièmes())
+            << texte.toStdString();
     }
 }

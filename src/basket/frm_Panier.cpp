@@ -52,6 +52,9 @@ frm_Panier::frm_Panier() : Form(QStringLiteral("frm_Panier"))
     lst_PrixVente = new ListBox(this, QStringLiteral("lst_PrixVente"), 8400, 2280, 1215, 2595);
     lst_Num = new ListBox(this, QStringLiteral("lst_Num"), 240, 2040, 495, 2595);
     lst_Num->setVisible(false);
+    // The rows of a list are all one line of text: a long basket is laid out at once.
+    for (ListBox* l : {lst_Objet, lst_Nb, lst_PrixCoûtant, lst_PrixVente, lst_Num})
+        l->setUniformItemSizes(true);
     new Label(this, QStringLiteral("Label6"), QStringLiteral("Total :"), 5520, 5040);
     txt_TotalPanierCoûtant = boîteTotal(this, QStringLiteral("txt_TotalPanierCoûtant"), 6960);
     txt_TotalPanierVente = boîteTotal(this, QStringLiteral("txt_TotalPanierVente"), 8400);
@@ -120,7 +123,8 @@ void frm_Panier::RemplirListesPanier()
     {
         BaseOuverte base(BaseFeuille, &EnregFeuille);
         EnregFeuille = base->OpenRecordset(
-            QStringLiteral("SELECT * FROM PanierGlobal WHERE Royaume = ? AND Acheteur = ? ORDER BY Nom, Num"),
+            QStringLiteral("SELECT Num, Nom, Nb, PrixCoûtant, PrixVente FROM PanierGlobal "
+                           "WHERE Royaume = ? AND Acheteur = ? ORDER BY Num"),
             {variables().RoyaumeActif, cbo_Commandes->Text()}, db::Snapshot);
         lignes.reserve(size_t(EnregFeuille->RecordCount()));
         for (EnregFeuille->MoveFirst(); !EnregFeuille->Eof(); EnregFeuille->MoveNext()) {
@@ -135,13 +139,21 @@ void frm_Panier::RemplirListesPanier()
     // order they were added.
     std::stable_sort(lignes.begin(), lignes.end(),
                      [](const Ligne& a, const Ligne& b) { return a.clé.compare(b.clé) < 0; });
+    QStringList num, nom, nb, coûtant, vente;
+    for (QStringList* colonne : {&num, &nom, &nb, &coûtant, &vente})
+        colonne->reserve(qsizetype(lignes.size()));
     for (const Ligne& l : lignes) {
-        lst_Num->AddItem(l.num);
-        lst_Objet->AddItem(l.nom);
-        lst_Nb->AddItem(l.nb);
-        lst_PrixCoûtant->AddItem(l.coûtant);
-        lst_PrixVente->AddItem(l.vente);
+        num << l.num;
+        nom << l.nom;
+        nb << l.nb;
+        coûtant << l.coûtant;
+        vente << l.vente;
     }
+    lst_Num->AddItems(num);
+    lst_Objet->AddItems(nom);
+    lst_Nb->AddItems(nb);
+    lst_PrixCoûtant->AddItems(coûtant);
+    lst_PrixVente->AddItems(vente);
 }
 
 void frm_Panier::CalculerTotal(const QString& colonne, TextBox* total)

@@ -247,6 +247,12 @@ void ListBox::AddItem(const QString& entrée)
     addItem(entrée);
 }
 
+void ListBox::AddItems(const QStringList& entrées)
+{
+    const QSignalBlocker bloqueur(this);
+    addItems(entrées);
+}
+
 void ListBox::Clear()
 {
     {

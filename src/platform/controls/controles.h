@@ -117,6 +117,8 @@ public:
     Genre genre() const override { return Genre::ListBox; }
 
     void AddItem(const QString& entrée);
+    // Many entries at the end in one step, as AddItem one by one would (for long lists).
+    void AddItems(const QStringList& entrées);
     void Clear();
     int ListCount() const { return count(); }
     QString List(int i) const;

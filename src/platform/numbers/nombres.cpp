@@ -144,6 +144,14 @@ std::optional<Montant> Montant::depuisRéel(double v)
 {
     if (!std::isfinite(v))
         return std::nullopt;
+    // Most values are already amounts of four decimals (money read back from a database): when
+    // n / 10000 gives v again, n is the answer (below 1E9 every other decimal that reads as v lies
+    // within 1E-7 of n / 10000, so rounding it to four decimals gives n as well).
+    if (std::fabs(v) < 1.0e9) {
+        const double n = std::nearbyint(v * 10000.0);
+        if (n / 10000.0 == v)
+            return depuisDixMillièmes(int64_t(n));
+    }
     // The shortest text that reads back as v, then rounded as a decimal: 76.29 is 76,29.
     char tampon[64];
     const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
