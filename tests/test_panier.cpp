@@ -502,6 +502,9 @@ TEST_F(TestPanier, PanneEnCoursDeRouteSansPerte)
 // that was written, and any other double the amount its shortest text rounds to.
 TEST(PanierMontants, RelusExactsAQuatreDecimales)
 {
+    for (const auto& [n, texte] : std::vector<std::pair<int64_t, QString>>{
+             {0, "0"}, {762900, "76,29"}, {-5000, "-0,5"}, {12, "0,0012"}, {100, "0,01"}, {INT64_MIN + 1, "-922337203685477,5807"}})
+        EXPECT_EQ(nombres::Montant::depuisDixMillièmes(n).texte(), texte);
     std::mt19937_64 aléa(20261218);
     std::uniform_int_distribution<int64_t> dixMillièmes(-9'999'999'999'999, 9'999'999'999'999);
     std::uniform_real_distribution<double> réels(-1.0e9, 1.0e9);
@@ -510,6 +513,10 @@ TEST(PanierMontants, RelusExactsAQuatreDecimales)
         const auto m = nombres::Montant::depuisRéel(double(n) / 10000.0);
         ASSERT_TRUE(m);
         ASSERT_EQ(m->dixMillièmes(), n);
+        // Its plain text reads back as itself, with no trailing zero.
+        const QString t = m->texte();
+        ASSERT_EQ(nombres::Montant::depuisTexte(t)->dixMillièmes(), n) << t.toStdString();
+        ASSERT_FALSE(t.contains(u',') && t.endsWith(u'0')) << t.toStdString();
 
         const double v = i % 2 ? réels(aléa) : std::nextafter(double(n) / 10000.0, 0.0);
         char tampon[64];

@@ -166,19 +166,31 @@ std::optional<Montant> Montant::depuisRéel(double v)
 
 QString Montant::texte() const
 {
+    // Written from the right into a buffer, one text made at the end: long baskets show
+    // thousands of amounts.
     const bool négatif = m_n < 0;
-    const unsigned long long absolu = négatif ? 0ULL - static_cast<unsigned long long>(m_n)
-                                              : static_cast<unsigned long long>(m_n);
-    QString s = QString::number(absolu / 10000ULL);
+    unsigned long long absolu = négatif ? 0ULL - static_cast<unsigned long long>(m_n)
+                                        : static_cast<unsigned long long>(m_n);
+    char16_t tampon[32];
+    char16_t* const fin = tampon + 32;
+    char16_t* p = fin;
     unsigned long long fraction = absolu % 10000ULL;
+    absolu /= 10000ULL;
     if (fraction != 0) {
-        QString f = QString::number(fraction).rightJustified(4, u'0');
-        while (f.endsWith(u'0'))
-            f.chop(1);
-        s += séparateurDécimal();
-        s += f;
+        int chiffres = 4;
+        for (; fraction % 10 == 0; fraction /= 10)
+            --chiffres;
+        for (; chiffres > 0; --chiffres, fraction /= 10)
+            *--p = char16_t(u'0' + fraction % 10);
+        *--p = séparateurDécimal().unicode();
     }
-    return négatif ? u'-' + s : s;
+    do {
+        *--p = char16_t(u'0' + absolu % 10);
+        absolu /= 10;
+    } while (absolu != 0);
+    if (négatif)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), qsizetype(fin - p));
 }
 
 Montant Montant::operator*(Montant o) const
