@@ -115,7 +115,6 @@ void frm_Panier::RemplirListesPanier()
 {
     struct Ligne {
         QString num, nom, nb, coûtant, vente;
-        QCollatorSortKey clé;
     };
     std::vector<Ligne> lignes;
     QCollator ordre(nombres::locale());
@@ -128,17 +127,17 @@ void frm_Panier::RemplirListesPanier()
             {variables().RoyaumeActif, cbo_Commandes->Text()}, db::Snapshot);
         lignes.reserve(size_t(EnregFeuille->RecordCount()));
         for (EnregFeuille->MoveFirst(); !EnregFeuille->Eof(); EnregFeuille->MoveNext()) {
-            const QString nom = EnregFeuille->Fields(QStringLiteral("Nom")).texte();
-            lignes.push_back({EnregFeuille->Fields(QStringLiteral("Num")).texte(), nom,
+            lignes.push_back({EnregFeuille->Fields(QStringLiteral("Num")).texte(),
+                              EnregFeuille->Fields(QStringLiteral("Nom")).texte(),
                               EnregFeuille->Fields(QStringLiteral("Nb")).texte(),
                               EnregFeuille->Fields(QStringLiteral("PrixCoûtant")).texte(),
-                              EnregFeuille->Fields(QStringLiteral("PrixVente")).texte(), ordre.sortKey(nom)});
+                              EnregFeuille->Fields(QStringLiteral("PrixVente")).texte()});
         }
     }
     // Names in the alphabetical order of the locale, as a person reads them; equal names in the
     // order they were added.
     std::stable_sort(lignes.begin(), lignes.end(),
-                     [](const Ligne& a, const Ligne& b) { return a.clé.compare(b.clé) < 0; });
+                     [&ordre](const Ligne& a, const Ligne& b) { return ordre.compare(a.nom, b.nom) < 0; });
     QStringList num, nom, nb, coûtant, vente;
     for (QStringList* colonne : {&num, &nom, &nb, &coûtant, &vente})
         colonne->reserve(qsizetype(lignes.size()));
