@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/dialogs/dialogues.h"
 #include "shell/programme.h"
+#include "impression.h"
 
 #include <QDir>
 #include <QDirIterator>
