@@ -46,6 +46,14 @@ frm_Accueil::frm_Accueil() : Form(QStringLiteral("frm_Accueil"))
     txt_Skin->setVisible(false);
     txt_Résolution->setVisible(false);
 
+    // Until a skin gives them their pictures, the buttons tell what they open.
+    cmd_ArtisanatsManuels->setToolTip(QStringLiteral("Artisanats manuels"));
+    cmd_ArtisanatsMagiques->setToolTip(QStringLiteral("Artisanats magiques"));
+    cmd_ArtisanatsSecondaires->setToolTip(QStringLiteral("Artisanats secondaires"));
+    cmd_Configuration->setToolTip(QStringLiteral("Configuration"));
+    cmd_News->setToolTip(QStringLiteral("News"));
+    cmd_Quitter->setToolTip(QStringLiteral("Quitter"));
+
     img_Albion->setPicture(imageIntégrée(QStringLiteral("EcuAlbion")));
     img_Hibernia->setPicture(imageIntégrée(QStringLiteral("EcuHibernia")));
     img_Midgard->setPicture(imageIntégrée(QStringLiteral("EcuMidgard")));
