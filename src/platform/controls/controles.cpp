@@ -1,0 +1,486 @@
+#include "platform/controls/controles.h"
+
+#include "platform/controls/evenements.h"
+#include "platform/controls/form.h"
+#include "platform/numbers/nombres.h"
+
+#include <QCollator>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+#include <cmath>
+
+int pixels(int twips) { return int(std::lround(double(twips) / kTwipsParPixel)); }
+
+QColor couleurDepuisNuméro(int numéro)
+{
+    return QColor(numéro & 0xFF, (numéro >> 8) & 0xFF, (numéro >> 16) & 0xFF);
+}
+
+int numéroDeCouleur(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+
+namespace {
+constexpr double kPoliceParDéfaut = 8.25;
+
+void appliquerPolice(QWidget* w, double points)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+}  // namespace
+
+// ----- Contrôle -----
+
+Contrôle::Contrôle(QWidget* w, Form* f, const QString& nom, int left, int top, int width, int height)
+    : m_w(w), m_form(f), m_left(left), m_top(top), m_width(width), m_height(height)
+{
+    w->setObjectName(nom);
+    appliquerPolice(w, kPoliceParDéfaut);
+    placer();
+    // Shown unless hidden: a control of a hidden screen still counts as visible.
+    w->setVisible(true);
+    if (f)
+        f->enregistrer(this);
+}
+
+Contrôle::~Contrôle()
+{
+    if (m_form)
+        m_form->oublier(this);
+}
+
+QString Contrôle::Name() const { return m_w->objectName(); }
+
+bool Contrôle::Visible() const { return !m_w->isHidden(); }
+
+void Contrôle::setLeft(int twips)
+{
+    m_left = twips;
+    placer();
+}
+
+void Contrôle::setTop(int twips)
+{
+    m_top = twips;
+    placer();
+}
+
+void Contrôle::setWidth(int twips)
+{
+    m_width = twips;
+    placer();
+}
+
+void Contrôle::setHeight(int twips)
+{
+    m_height = twips;
+    placer();
+}
+
+double Contrôle::FontSize() const { return m_w->font().pointSizeF(); }
+
+void Contrôle::setFontSize(double points) { appliquerPolice(m_w, points); }
+
+void Contrôle::placer()
+{
+    m_w->setGeometry(pixels(m_left), pixels(m_top), std::max(0, pixels(m_width)), std::max(0, pixels(m_height)));
+}
+
+// ----- TextBox -----
+
+TextBox::TextBox(Form* f, const QString& nom, int left, int top, int width, int height, const QString& texte)
+    : QLineEdit(f), Contrôle(this, f, nom, left, top, width, height)
+{
+    QLineEdit::setText(texte);
+    connect(this, &QLineEdit::textEdited, this, [this] { evenements::exécuter(Change); });
+}
+
+void TextBox::setText(const QString& t)
+{
+    if (t == text())
+        return;
+    QLineEdit::setText(t);
+    evenements::exécuter(Change);
+}
+
+int TextBox::BackColor() const { return numéroDeCouleur(palette().color(QPalette::Base)); }
+
+void TextBox::setBackColor(int numéro)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, couleurDepuisNuméro(numéro));
+    setPalette(p);
+}
+
+int TextBox::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::Text)); }
+
+void TextBox::setForeColor(int numéro)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, couleurDepuisNuméro(numéro));
+    setPalette(p);
+}
+
+void TextBox::setCentré(bool centré) { setAlignment(centré ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter); }
+
+// ----- ComboBox -----
+
+ComboBox::ComboBox(Form* f, const QString& nom, int left, int top, int width, bool trié)
+    : QComboBox(f), Contrôle(this, f, nom, left, top, width, 315), m_trié(trié)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(12);
+    m_height = sizeHint().height() * kTwipsParPixel;
+    placer();
+    connect(this, &QComboBox::activated, this, [this](int i) { choisi(i); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        // Typing changes only the text; the next click or button reads it.
+        m_texte = t;
+        m_index = -1;
+    });
+}
+
+QString ComboBox::Text() const { return m_texte; }
+
+void ComboBox::montrer()
+{
+    const QSignalBlocker bloqueur(this);
+    if (currentIndex() != m_index)
+        setCurrentIndex(m_index);
+    if (lineEdit()->text() != m_texte)
+        lineEdit()->setText(m_texte);
+}
+
+void ComboBox::setText(const QString& t)
+{
+    m_texte = t;
+    m_index = -1;
+    montrer();
+}
+
+void ComboBox::AddItem(const QString& entrée)
+{
+    int position = count();
+    if (m_trié) {
+        QCollator ordre(nombres::locale());
+        ordre.setCaseSensitivity(Qt::CaseInsensitive);
+        position = 0;
+        while (position < count() && ordre.compare(itemText(position), entrée) <= 0)
+            ++position;
+    }
+    {
+        const QSignalBlocker bloqueur(this);
+        insertItem(position, entrée);
+    }
+    if (m_index >= position)
+        ++m_index;
+    montrer();
+}
+
+void ComboBox::Clear()
+{
+    {
+        const QSignalBlocker bloqueur(this);
+        clear();
+    }
+    m_index = -1;
+    m_texte.clear();
+    montrer();
+}
+
+void ComboBox::setListIndex(int i)
+{
+    if (i < -1 || i >= count())
+        i = -1;
+    if (i == m_index)
+        return;
+    m_index = i;
+    m_texte = i >= 0 ? itemText(i) : QString();
+    montrer();
+    evenements::exécuter(Click);
+}
+
+void ComboBox::choisi(int i)
+{
+    if (i == m_index) {
+        m_texte = itemText(i);
+        montrer();
+        return;
+    }
+    m_index = i;
+    m_texte = i >= 0 ? itemText(i) : QString();
+    montrer();
+    evenements::exécuter(Click);
+}
+
+int ComboBox::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::Text)); }
+
+void ComboBox::setForeColor(int numéro)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, couleurDepuisNuméro(numéro));
+    setPalette(p);
+}
+
+// ----- ListBox -----
+
+ListBox::ListBox(Form* f, const QString& nom, int left, int top, int width, int height)
+    : QListWidget(f), Contrôle(this, f, nom, left, top, width, height)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int i) { choisi(i); });
+}
+
+QString ListBox::List(int i) const
+{
+    const QListWidgetItem* e = item(i);
+    return e ? e->text() : QString();
+}
+
+void ListBox::AddItem(const QString& entrée)
+{
+    const QSignalBlocker bloqueur(this);
+    addItem(entrée);
+}
+
+void ListBox::Clear()
+{
+    {
+        const QSignalBlocker bloqueur(this);
+        clear();
+    }
+    m_index = -1;
+}
+
+void ListBox::setListIndex(int i)
+{
+    if (i < -1 || i >= count())
+        i = -1;
+    if (i == m_index)
+        return;
+    m_index = i;
+    {
+        const QSignalBlocker bloqueur(this);
+        setCurrentRow(i);
+    }
+    evenements::exécuter(Click);
+}
+
+void ListBox::choisi(int i)
+{
+    if (i == m_index)
+        return;
+    m_index = i;
+    evenements::exécuter(Click);
+}
+
+// ----- Label -----
+
+Label::Label(Form* f, const QString& nom, const QString& caption, int left, int top, int width, int height)
+    : QLabel(caption, f), Contrôle(this, f, nom, left, top, width < 0 ? 0 : width, height < 0 ? 0 : height),
+      m_auto(width < 0)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWordWrap(!m_auto);
+    if (height < 0)
+        m_height = 255;
+    ajuster();
+}
+
+void Label::setCaption(const QString& c)
+{
+    setText(c);
+    ajuster();
+}
+
+void Label::ajuster()
+{
+    if (m_auto) {
+        m_width = (fontMetrics().horizontalAdvance(text()) + 4) * kTwipsParPixel;
+        m_height = std::max(m_height, fontMetrics().height() * kTwipsParPixel);
+    }
+    placer();
+}
+
+void Label::setWidth(int twips)
+{
+    m_auto = false;
+    setWordWrap(true);
+    Contrôle::setWidth(twips);
+}
+
+void Label::setHeight(int twips) { Contrôle::setHeight(twips); }
+
+int Label::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::WindowText)); }
+
+void Label::setForeColor(int numéro)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, couleurDepuisNuméro(numéro));
+    setPalette(p);
+}
+
+void Label::setCentré(bool centré) { setAlignment(centré ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop); }
+
+void Label::setFontFamily(const QString& famille)
+{
+    QFont p = font();
+    p.setFamily(famille);
+    setFont(p);
+    ajuster();
+}
+
+// ----- Image -----
+
+Image::Image(Form* f, const QString& nom, int left, int top, int width, int height)
+    : QLabel(f), Contrôle(this, f, nom, left, top, width, height)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Image::setPicture(const QPixmap& p)
+{
+    m_image = p;
+    if (!m_étiré && !p.isNull()) {
+        m_width = p.width() * kTwipsParPixel;
+        m_height = p.height() * kTwipsParPixel;
+        placer();
+    }
+    update();
+}
+
+void Image::setStretch(bool v)
+{
+    m_étiré = v;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (m_image.isNull())
+        return;
+    QPainter p(this);
+    if (m_étiré)
+        p.drawPixmap(rect(), m_image);
+    else
+        p.drawPixmap(0, 0, m_image);
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        evenements::exécuter(Click);
+}
+
+// ----- PictureBox -----
+
+PictureBox::PictureBox(Form* f, const QString& nom, int left, int top, int width, int height)
+    : QWidget(f), Contrôle(this, f, nom, left, top, width, height)
+{
+}
+
+void PictureBox::setPicture(const QPixmap& p)
+{
+    m_image = p;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!m_image.isNull())
+        p.drawPixmap(0, 0, m_image);
+}
+
+// ----- CommandButton -----
+
+CommandButton::CommandButton(Form* f, const QString& nom, int left, int top, int width, int height,
+                             const QString& caption)
+    : QPushButton(caption, f), Contrôle(this, f, nom, left, top, width, height)
+{
+    connect(this, &QPushButton::clicked, this, [this] { evenements::exécuter(Click); });
+}
+
+void CommandButton::setPicture(const QPixmap& p)
+{
+    m_image = p;
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent* e)
+{
+    if (m_image.isNull()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QRect r = rect();
+    p.drawPixmap(isDown() ? r.translated(1, 1) : r, m_image);
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(255, 255, 255, 120), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(2, 2, -3, -3));
+    }
+}
+
+// ----- Shape -----
+
+Shape::Shape(Form* f, const QString& nom, int left, int top, int width, int height)
+    : QWidget(f), Contrôle(this, f, nom, left, top, width, height)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBorderColor(int numéro)
+{
+    m_couleur = numéro;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(couleurDepuisNuméro(m_couleur));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ----- Line -----
+
+Line::Line(Form* f, const QString& nom, int x1, int y1, int x2, int y2)
+    : QWidget(f), Contrôle(this, f, nom, 0, 0, 0, 0), m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    recadrer();
+}
+
+void Line::setX1(int v) { m_x1 = v; recadrer(); }
+void Line::setY1(int v) { m_y1 = v; recadrer(); }
+void Line::setX2(int v) { m_x2 = v; recadrer(); }
+void Line::setY2(int v) { m_y2 = v; recadrer(); }
+
+void Line::setBorderColor(int numéro)
+{
+    m_couleur = numéro;
+    update();
+}
+
+void Line::recadrer()
+{
+    m_left = std::min(m_x1, m_x2);
+    m_top = std::min(m_y1, m_y2);
+    m_width = std::abs(m_x2 - m_x1) + kTwipsParPixel;
+    m_height = std::abs(m_y2 - m_y1) + kTwipsParPixel;
+    placer();
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(couleurDepuisNuméro(m_couleur));
+    const QPoint origine(pixels(m_left), pixels(m_top));
+    p.drawLine(QPoint(pixels(m_x1), pixels(m_y1)) - origine, QPoint(pixels(m_x2), pixels(m_y2)) - origine);
+}

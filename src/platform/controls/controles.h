@@ -1,0 +1,248 @@
+#pragma once
+// The controls of the screens. Each control has its name (the Qt object name), a Visible flag of
+// its own, a position and size in twips (15 twips a pixel), a font size in points and colours as
+// colour numbers (red + 256 × green + 65 536 × blue).
+//
+// Change and click rules: setting a text box's text to a different text, from code or by typing,
+// runs its change handler at once; setting the same text runs nothing. Choosing an entry of a
+// list, by the person or by code setting the selected index, runs its click handler only when the
+// selection changes. Setting a combo box's text from code, adding entries and clearing run nothing.
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class Form;
+
+constexpr int kTwipsParPixel = 15;
+int pixels(int twips);
+
+QColor couleurDepuisNuméro(int numéro);
+int numéroDeCouleur(const QColor& c);
+
+enum class Genre { TextBox, ComboBox, ListBox, Label, Image, PictureBox, CommandButton, Shape, Line, ExplorerBar,
+                   ImageList };
+
+class Contrôle {
+public:
+    Contrôle(QWidget* w, Form* f, const QString& nom, int left, int top, int width, int height);
+    virtual ~Contrôle();
+    virtual Genre genre() const = 0;
+
+    QString Name() const;
+    Form* form() const { return m_form; }
+    QWidget* widget() const { return m_w; }
+
+    // The control's own flag, whatever the screen's state; set it with setVisible.
+    bool Visible() const;
+
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    virtual void setLeft(int twips);
+    virtual void setTop(int twips);
+    virtual void setWidth(int twips);
+    virtual void setHeight(int twips);
+
+    double FontSize() const;
+    void setFontSize(double points);
+
+protected:
+    friend class Form;
+    void placer();
+    QWidget* m_w;
+    Form* m_form;
+    int m_left, m_top, m_width, m_height;
+};
+
+class TextBox : public QLineEdit, public Contrôle {
+public:
+    TextBox(Form* f, const QString& nom, int left, int top, int width, int height, const QString& texte = {});
+    Genre genre() const override { return Genre::TextBox; }
+
+    QString Text() const { return text(); }
+    // A different text runs the change handler inside this call; the same text runs nothing.
+    void setText(const QString& t);
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool v) { setReadOnly(v); }
+    int BackColor() const;
+    void setBackColor(int numéro);
+    int ForeColor() const;
+    void setForeColor(int numéro);
+    void setCentré(bool centré);
+
+    std::function<void()> Change;
+};
+
+class ComboBox : public QComboBox, public Contrôle {
+public:
+    ComboBox(Form* f, const QString& nom, int left, int top, int width, bool trié);
+    Genre genre() const override { return Genre::ComboBox; }
+
+    QString Text() const;
+    void setText(const QString& t);  // runs nothing
+    void AddItem(const QString& entrée);  // runs nothing; a sorted list keeps its order
+    void Clear();                          // runs nothing; empties the text too
+    int ListCount() const { return count(); }
+    QString List(int i) const { return itemText(i); }
+    int ListIndex() const { return m_index; }
+    // Selects entry i (-1: none) and runs the click handler when the selection changes.
+    void setListIndex(int i);
+    bool Sorted() const { return m_trié; }
+    int ForeColor() const;
+    void setForeColor(int numéro);
+    void setHeight(int) override {}  // a combo box's height follows its font
+
+    std::function<void()> Click;
+
+private:
+    void choisi(int i);
+    void montrer();
+    bool m_trié;
+    int m_index = -1;
+    QString m_texte;
+};
+
+class ListBox : public QListWidget, public Contrôle {
+public:
+    ListBox(Form* f, const QString& nom, int left, int top, int width, int height);
+    Genre genre() const override { return Genre::ListBox; }
+
+    void AddItem(const QString& entrée);
+    void Clear();
+    int ListCount() const { return count(); }
+    QString List(int i) const;
+    int ListIndex() const { return m_index; }
+    void setListIndex(int i);
+    // The selected entry's text, or the empty text.
+    QString Text() const { return m_index >= 0 ? List(m_index) : QString(); }
+
+    std::function<void()> Click;
+
+private:
+    void choisi(int i);
+    int m_index = -1;
+};
+
+class Label : public QLabel, public Contrôle {
+public:
+    // Without a width the label takes the width of its caption.
+    Label(Form* f, const QString& nom, const QString& caption, int left, int top, int width = -1, int height = -1);
+    Genre genre() const override { return Genre::Label; }
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c);
+    int ForeColor() const;
+    void setForeColor(int numéro);
+    void setCentré(bool centré);
+    void setFontFamily(const QString& famille);
+    void setWidth(int twips) override;
+    void setHeight(int twips) override;
+
+private:
+    void ajuster();
+    bool m_auto;
+};
+
+// A picture without frame. Without Stretch it takes the size of its picture.
+class Image : public QLabel, public Contrôle {
+public:
+    Image(Form* f, const QString& nom, int left, int top, int width, int height);
+    Genre genre() const override { return Genre::Image; }
+
+    QPixmap Picture() const { return m_image; }
+    void setPicture(const QPixmap& p);
+    bool Stretch() const { return m_étiré; }
+    void setStretch(bool v);
+
+    std::function<void()> Click;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap m_image;
+    bool m_étiré = false;
+};
+
+class PictureBox : public QWidget, public Contrôle {
+public:
+    PictureBox(Form* f, const QString& nom, int left, int top, int width, int height);
+    Genre genre() const override { return Genre::PictureBox; }
+    QPixmap Picture() const { return m_image; }
+    void setPicture(const QPixmap& p);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap m_image;
+};
+
+// A button with a caption, or a graphical button that shows a picture and no caption.
+class CommandButton : public QPushButton, public Contrôle {
+public:
+    CommandButton(Form* f, const QString& nom, int left, int top, int width, int height, const QString& caption = {});
+    Genre genre() const override { return Genre::CommandButton; }
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { QPushButton::setText(c); }
+    QPixmap Picture() const { return m_image; }
+    void setPicture(const QPixmap& p);
+
+    std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap m_image;
+};
+
+// A rectangle frame.
+class Shape : public QWidget, public Contrôle {
+public:
+    Shape(Form* f, const QString& nom, int left, int top, int width, int height);
+    Genre genre() const override { return Genre::Shape; }
+    int BorderColor() const { return m_couleur; }
+    void setBorderColor(int numéro);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int m_couleur = 0;
+};
+
+// A straight line from (X1, Y1) to (X2, Y2), in twips of its container.
+class Line : public QWidget, public Contrôle {
+public:
+    Line(Form* f, const QString& nom, int x1, int y1, int x2, int y2);
+    Genre genre() const override { return Genre::Line; }
+    int X1() const { return m_x1; }
+    int Y1() const { return m_y1; }
+    int X2() const { return m_x2; }
+    int Y2() const { return m_y2; }
+    void setX1(int v);
+    void setY1(int v);
+    void setX2(int v);
+    void setY2(int v);
+    int BorderColor() const { return m_couleur; }
+    void setBorderColor(int numéro);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void recadrer();
+    int m_x1, m_y1, m_x2, m_y2;
+    int m_couleur = 0;
+};

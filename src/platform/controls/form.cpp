@@ -1,0 +1,186 @@
+#include "platform/controls/form.h"
+
+#include "platform/controls/evenements.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+Fenêtres* gCourantes = nullptr;
+}
+
+// ----- Form -----
+
+Form::Form(const QString& nom) : QWidget(nullptr)
+{
+    setObjectName(nom);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(pixels(m_largeur), pixels(m_hauteur));
+}
+
+Form::~Form()
+{
+    // The controls are deleted with the window; they no longer need to unregister.
+    for (Contrôle* c : m_contrôles)
+        c->m_form = nullptr;
+    if (gCourantes)
+        gCourantes->oublier(this);
+}
+
+void Form::enregistrer(Contrôle* c)
+{
+    m_contrôles.push_back(c);
+    m_parNom.insert(c->Name(), c);
+}
+
+void Form::oublier(Contrôle* c)
+{
+    m_contrôles.erase(std::remove(m_contrôles.begin(), m_contrôles.end(), c), m_contrôles.end());
+    if (m_parNom.value(c->Name()) == c)
+        m_parNom.remove(c->Name());
+}
+
+void Form::setPicture(const QPixmap& p)
+{
+    m_fond = p;
+    update();
+}
+
+void Form::setWidth(int twips)
+{
+    m_largeur = twips;
+    resize(pixels(m_largeur), pixels(m_hauteur));
+}
+
+void Form::setHeight(int twips)
+{
+    m_hauteur = twips;
+    resize(pixels(m_largeur), pixels(m_hauteur));
+}
+
+void Form::charger()
+{
+    if (m_chargée)
+        return;
+    m_chargée = true;
+    if (gCourantes)
+        gCourantes->enregistrerChargée(this);
+    evenements::exécuter([this] { Form_Load(); });
+}
+
+void Form::Show()
+{
+    charger();
+    if (gCourantes)
+        gCourantes->afficher(this);
+    else
+        QWidget::show();
+}
+
+void Form::Hide()
+{
+    if (gCourantes)
+        gCourantes->masquer(this);
+    else
+        QWidget::hide();
+}
+
+bool Form::estActive() const { return gCourantes && gCourantes->active() == this; }
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    evenements::exécuter([this] { fermetureDemandée(); });
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    if (m_fond.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_fond);
+}
+
+// ----- Fenêtres -----
+
+Fenêtres::Fenêtres()
+{
+    gCourantes = this;
+    qApp->installEventFilter(this);
+}
+
+Fenêtres::~Fenêtres()
+{
+    qApp->removeEventFilter(this);
+    if (gCourantes == this)
+        gCourantes = nullptr;
+}
+
+Fenêtres* Fenêtres::courantes() { return gCourantes; }
+
+void Fenêtres::enregistrerChargée(Form* f)
+{
+    if (std::find(m_chargées.begin(), m_chargées.end(), f) == m_chargées.end())
+        m_chargées.push_back(f);
+}
+
+void Fenêtres::oublier(Form* f)
+{
+    m_chargées.erase(std::remove(m_chargées.begin(), m_chargées.end(), f), m_chargées.end());
+    m_historique.erase(std::remove(m_historique.begin(), m_historique.end(), f), m_historique.end());
+    if (m_active == f)
+        m_active = nullptr;
+}
+
+void Fenêtres::afficher(Form* f)
+{
+    if (!f->isVisible())
+        f->QWidget::show();
+    f->raise();
+    activer(f);
+}
+
+void Fenêtres::masquer(Form* f)
+{
+    if (!f->isVisible())
+        return;
+    f->QWidget::hide();
+    if (m_active != f)
+        return;
+    m_active = nullptr;
+    m_historique.erase(std::remove(m_historique.begin(), m_historique.end(), f), m_historique.end());
+    // The screen that was active before, and is still shown, becomes active again.
+    for (auto it = m_historique.rbegin(); it != m_historique.rend(); ++it)
+        if ((*it)->isVisible()) {
+            Form* précédente = *it;
+            précédente->raise();
+            activer(précédente);
+            return;
+        }
+}
+
+void Fenêtres::activer(Form* f)
+{
+    if (m_active == f)
+        return;
+    m_active = f;
+    m_historique.erase(std::remove(m_historique.begin(), m_historique.end(), f), m_historique.end());
+    m_historique.push_back(f);
+    f->activateWindow();
+    evenements::exécuter([f] { f->Form_Activate(); });
+}
+
+bool Fenêtres::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+        // A click into another shown screen of the program makes it the active one.
+        if (auto* f = qobject_cast<Form*>(static_cast<QWidget*>(o)->window()))
+            if (f != m_active && f->isVisible() && std::find(m_chargées.begin(), m_chargées.end(), f) != m_chargées.end())
+                activer(f);
+    }
+    return QObject::eventFilter(o, e);
+}

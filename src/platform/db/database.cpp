@@ -1,0 +1,566 @@
+#include "platform/db/database.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace db {
+
+namespace {
+
+const char* const kRowid = "__rowid";
+
+QString fichierCourt(const QString& chemin) { return QFileInfo(chemin).fileName(); }
+
+QVariant lireColonne(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                          sqlite3_column_bytes(st, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                   sqlite3_column_bytes(st, i)));
+    default:
+        return QVariant();
+    }
+}
+
+bool estMonétaire(const char* déclaré)
+{
+    if (!déclaré)
+        return false;
+    const QString t = QString::fromUtf8(déclaré).toUpper();
+    return t.contains(u"CURRENCY") || t.contains(u"MONEY");
+}
+
+// Binds the values in order; texts as UTF-8, numbers as numbers, invalid as Null.
+void lier(sqlite3_stmt* st, const QVariantList& paramètres)
+{
+    for (int i = 0; i < paramètres.size(); ++i) {
+        const QVariant& v = paramètres[i];
+        const int n = i + 1;
+        if (v.isNull() || !v.isValid()) {
+            sqlite3_bind_null(st, n);
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+            sqlite3_bind_int64(st, n, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            sqlite3_bind_double(st, n, v.toDouble());
+            break;
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            sqlite3_bind_text(st, n, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+}
+
+// The rowid and the first column come from one table: the set can be written back to it.
+bool mêmeTable(sqlite3_stmt* st)
+{
+    const char* a = sqlite3_column_table_name(st, 0);
+    const char* b = sqlite3_column_table_name(st, 1);
+    return a && b && qstrcmp(a, b) == 0;
+}
+
+struct Instruction {
+    sqlite3_stmt* st = nullptr;
+    ~Instruction() { sqlite3_finalize(st); }
+};
+
+}  // namespace
+
+Erreur::Erreur(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+
+// ----- Valeur -----
+
+QString Valeur::texte() const
+{
+    if (m_v.isNull())
+        return QString();
+    switch (m_v.typeId()) {
+    case QMetaType::LongLong:
+        return nombres::texteEntier(m_v.toLongLong());
+    case QMetaType::Double:
+        if (m_monétaire) {
+            if (auto m = nombres::Montant::depuisRéel(m_v.toDouble()))
+                return m->texte();
+        }
+        return nombres::texteRéel(m_v.toDouble());
+    default:
+        return m_v.toString();
+    }
+}
+
+std::optional<double> Valeur::nombre() const
+{
+    if (m_v.isNull())
+        return std::nullopt;
+    switch (m_v.typeId()) {
+    case QMetaType::LongLong:
+        return double(m_v.toLongLong());
+    case QMetaType::Double:
+        return m_v.toDouble();
+    default:
+        return nombres::réel(m_v.toString());
+    }
+}
+
+nombres::Montant Valeur::montant() const
+{
+    std::optional<nombres::Montant> m;
+    if (m_v.typeId() == QMetaType::LongLong)
+        m = nombres::Montant::depuisEntier(m_v.toLongLong());
+    else if (m_v.typeId() == QMetaType::Double)
+        m = nombres::Montant::depuisRéel(m_v.toDouble());
+    else if (!m_v.isNull())
+        m = nombres::Montant::depuisTexte(m_v.toString());
+    if (!m)
+        throw Erreur(QStringLiteral("Le champ %1 ne contient pas un prix.").arg(m_champ));
+    return *m;
+}
+
+int16_t Valeur::entier16() const
+{
+    std::optional<int16_t> n;
+    if (m_v.typeId() == QMetaType::LongLong || m_v.typeId() == QMetaType::Double)
+        n = nombres::entier16(m_v.toDouble());
+    else if (!m_v.isNull())
+        n = nombres::entier16(m_v.toString());
+    if (!n)
+        throw Erreur(QStringLiteral("Le champ %1 ne contient pas un nombre entier utilisable.").arg(m_champ));
+    return *n;
+}
+
+// ----- Recordset -----
+
+Recordset::~Recordset() = default;
+
+void Recordset::MoveFirst() { m_courant = 0; }
+
+void Recordset::MoveNext()
+{
+    if (m_courant < int(m_lignes.size()))
+        ++m_courant;
+}
+
+int Recordset::indexChamp(const QString& nom) const
+{
+    int i = int(m_noms.indexOf(nom));
+    if (i < 0) {
+        for (int k = 0; k < m_noms.size(); ++k)
+            if (m_noms[k].compare(nom, Qt::CaseInsensitive) == 0)
+                return k;
+    }
+    return i;
+}
+
+Valeur Recordset::Fields(const QString& nom) const
+{
+    const int i = indexChamp(nom);
+    if (i < 0)
+        throw Erreur(QStringLiteral("Le champ %1 est absent de la base.").arg(nom));
+    if (Eof())
+        throw Erreur(QStringLiteral("Aucun enregistrement à lire pour le champ %1 dans la base %2.")
+                         .arg(nom, fichierCourt(m_fichier)));
+    Valeur v(m_lignes[size_t(m_courant)][size_t(i)], m_monétaire[size_t(i)]);
+    v.nommer(nom);
+    return v;
+}
+
+void Recordset::Edit()
+{
+    if (m_table.isEmpty())
+        throw Erreur(QStringLiteral("Ces enregistrements ne peuvent pas être modifiés."));
+    if (Eof())
+        throw Erreur(QStringLiteral("Aucun enregistrement à modifier."));
+    m_édition = Modification;
+    m_valeurs.clear();
+}
+
+void Recordset::AddNew()
+{
+    if (m_table.isEmpty())
+        throw Erreur(QStringLiteral("Aucun enregistrement ne peut être ajouté ici."));
+    m_édition = Ajout;
+    m_valeurs.clear();
+}
+
+void Recordset::setField(const QString& nom, const QString& texte)
+{
+    if (m_édition == Aucune)
+        throw Erreur(QStringLiteral("Écriture du champ %1 hors d'une modification.").arg(nom));
+    for (auto& [n, t] : m_valeurs)
+        if (n == nom) {
+            t = texte;
+            return;
+        }
+    m_valeurs.emplace_back(nom, texte);
+}
+
+void Recordset::Update()
+{
+    if (m_édition == Aucune)
+        throw Erreur(QStringLiteral("Aucune modification à enregistrer."));
+    if (!m_base || !m_base->m_sqlite)
+        throw Erreur(QStringLiteral("La base de données est fermée."));
+
+    // Each text is converted by the declared type of its column, the way the user typed it.
+    QVariantList valeurs;
+    QStringList colonnes;
+    for (const auto& [nom, texte] : m_valeurs) {
+        const QString déclaré = m_base->typeDéclaré(m_table, nom).toUpper();
+        const auto refus = [&] {
+            return Erreur(QStringLiteral("La valeur « %1 » ne convient pas au champ %2.").arg(texte, nom));
+        };
+        QVariant v;
+        if (déclaré.contains(u"CURRENCY") || déclaré.contains(u"MONEY")) {
+            const auto m = nombres::Montant::depuisTexte(texte);
+            if (!m)
+                throw refus();
+            v = m->réel();
+        } else if (déclaré.contains(u"INT")) {
+            const auto d = nombres::réel(texte);
+            if (!d)
+                throw refus();
+            const double r = std::nearbyint(*d);
+            const bool court = déclaré.contains(u"SMALLINT");
+            if (court ? (r < -32768.0 || r > 32767.0) : std::fabs(r) > 9.0e18)
+                throw refus();
+            v = qlonglong(r);
+        } else if (déclaré.contains(u"REAL") || déclaré.contains(u"FLOA") || déclaré.contains(u"DOUB")
+                   || déclaré.contains(u"NUM") || déclaré.contains(u"DEC")) {
+            const auto d = nombres::réel(texte);
+            if (!d)
+                throw refus();
+            v = *d;
+        } else {
+            v = texte;
+        }
+        colonnes << nom;
+        valeurs << v;
+    }
+
+    QString sql;
+    if (m_édition == Modification) {
+        QStringList affectations;
+        for (const QString& c : colonnes)
+            affectations << identifiant(c) + QStringLiteral(" = ?");
+        if (affectations.isEmpty()) {
+            m_édition = Aucune;
+            return;
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(identifiant(m_table), affectations.join(u", "));
+        valeurs << QVariant(qlonglong(m_rowids[size_t(m_courant)]));
+    } else {
+        QStringList noms, marques;
+        for (const QString& c : colonnes) {
+            noms << identifiant(c);
+            marques << QStringLiteral("?");
+        }
+        sql = noms.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(identifiant(m_table))
+                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(identifiant(m_table), noms.join(u", "), marques.join(u", "));
+    }
+    m_base->Execute(sql, valeurs);
+
+    if (m_édition == Modification) {
+        for (int k = 0; k < colonnes.size(); ++k) {
+            const int i = indexChamp(colonnes[k]);
+            if (i >= 0)
+                m_lignes[size_t(m_courant)][size_t(i)] = valeurs[k];
+        }
+    }
+    m_édition = Aucune;
+    m_valeurs.clear();
+}
+
+void Recordset::Close()
+{
+    m_lignes.clear();
+    m_rowids.clear();
+    m_courant = -1;
+    m_base = nullptr;
+}
+
+// ----- TableLiée -----
+
+void TableLiée::setConnect(const QString& texte)
+{
+    m_base->Execute(QStringLiteral("UPDATE \"_Liaisons\" SET \"Connect\" = ? WHERE \"NomTable\" = ?"), {texte, m_nom});
+    m_connect = texte;
+}
+
+void TableLiée::RefreshLink()
+{
+    auto rs = m_base->OpenRecordset(
+        QStringLiteral("SELECT rowid AS n, \"TableSource\" FROM \"_Liaisons\" WHERE \"NomTable\" = ?"), {m_nom},
+        Snapshot);
+    if (rs->Eof())
+        throw Erreur(QStringLiteral("La table liée %1 est absente.").arg(m_nom));
+    const int numéro = int(rs->Fields(QStringLiteral("n")).brut().toLongLong());
+    m_base->préparerLiaison(numéro, m_nom, m_connect, rs->Fields(QStringLiteral("TableSource")).texte(), true);
+    m_base->créerRequêtesLiées();
+}
+
+// ----- Database -----
+
+std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
+{
+    if (!QFileInfo(chemin).isFile())
+        throw Erreur(QStringLiteral("La base de données %1 est introuvable.").arg(chemin));
+    std::unique_ptr<Database> base(new Database);
+    base->m_chemin = chemin;
+    if (sqlite3_open_v2(chemin.toUtf8().constData(), &base->m_sqlite, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const QString raison = QString::fromUtf8(sqlite3_errmsg(base->m_sqlite));
+        throw Erreur(QStringLiteral("La base de données %1 ne peut pas être ouverte (%2).").arg(chemin, raison));
+    }
+    sqlite3_busy_timeout(base->m_sqlite, 5000);
+    if (sqlite3_exec(base->m_sqlite, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw Erreur(QStringLiteral("Le fichier %1 n'est pas une base de données lisible.").arg(chemin));
+    base->attacherLiaisons();
+    return base;
+}
+
+Database::~Database() { Close(); }
+
+void Database::Close()
+{
+    if (m_sqlite) {
+        sqlite3_close_v2(m_sqlite);
+        m_sqlite = nullptr;
+    }
+}
+
+void Database::échec(const QString& quoi)
+{
+    const QString raison = m_sqlite ? QString::fromUtf8(sqlite3_errmsg(m_sqlite)) : QStringLiteral("base fermée");
+    const QString table = QStringLiteral("no such table: ");
+    const QString colonne = QStringLiteral("no such column: ");
+    if (raison.startsWith(table))
+        throw Erreur(QStringLiteral("La table %1 est absente de la base %2.").arg(raison.mid(table.size()), fichierCourt(m_chemin)));
+    if (raison.startsWith(colonne))
+        throw Erreur(QStringLiteral("Le champ %1 est absent de la base %2.").arg(raison.mid(colonne.size()), fichierCourt(m_chemin)));
+    throw Erreur(QStringLiteral("Erreur de la base %1 : %2 (%3).").arg(fichierCourt(m_chemin), quoi, raison));
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVariantList& paramètres,
+                                                   TypeRecordset type)
+{
+    if (!m_sqlite)
+        throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
+    Instruction ins;
+    int premier = 0;
+    if (type == Dynaset) {
+        // An updatable set keeps each row's rowid, so that its rows can be written back.
+        const QString t = sql.trimmed();
+        if (t.startsWith(QStringLiteral("SELECT "), Qt::CaseInsensitive)
+            && !t.mid(7).trimmed().startsWith(QStringLiteral("DISTINCT"), Qt::CaseInsensitive)) {
+            const QByteArray réécrit =
+                (QStringLiteral("SELECT rowid AS \"%1\", ").arg(QLatin1String(kRowid)) + t.mid(7)).toUtf8();
+            if (sqlite3_prepare_v2(m_sqlite, réécrit.constData(), -1, &ins.st, nullptr) == SQLITE_OK
+                && sqlite3_column_count(ins.st) > 1 && mêmeTable(ins.st))
+                premier = 1;
+            else {
+                sqlite3_finalize(ins.st);
+                ins.st = nullptr;
+            }
+        }
+    }
+    if (!ins.st) {
+        const QByteArray texte = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_sqlite, texte.constData(), -1, &ins.st, nullptr) != SQLITE_OK)
+            échec(QStringLiteral("requête « %1 » impossible").arg(sql));
+    }
+    lier(ins.st, paramètres);
+
+    std::unique_ptr<Recordset> rs(new Recordset);
+    rs->m_base = this;
+    rs->m_fichier = m_chemin;
+    const int n = sqlite3_column_count(ins.st);
+    for (int i = premier; i < n; ++i) {
+        rs->m_noms << QString::fromUtf8(sqlite3_column_name(ins.st, i));
+        rs->m_monétaire.push_back(estMonétaire(sqlite3_column_decltype(ins.st, i)));
+    }
+    if (premier == 1)
+        rs->m_table = QString::fromUtf8(sqlite3_column_table_name(ins.st, 1));
+    int code;
+    while ((code = sqlite3_step(ins.st)) == SQLITE_ROW) {
+        std::vector<QVariant> ligne;
+        ligne.reserve(size_t(n - premier));
+        for (int i = premier; i < n; ++i)
+            ligne.push_back(lireColonne(ins.st, i));
+        rs->m_lignes.push_back(std::move(ligne));
+        if (premier == 1)
+            rs->m_rowids.push_back(sqlite3_column_int64(ins.st, 0));
+    }
+    if (code != SQLITE_DONE)
+        échec(QStringLiteral("lecture de « %1 »").arg(sql));
+    rs->m_courant = 0;
+    return rs;
+}
+
+int Database::Execute(const QString& sql, const QVariantList& paramètres)
+{
+    if (!m_sqlite)
+        throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
+    Instruction ins;
+    const QByteArray texte = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_sqlite, texte.constData(), -1, &ins.st, nullptr) != SQLITE_OK)
+        échec(QStringLiteral("instruction « %1 » impossible").arg(sql));
+    lier(ins.st, paramètres);
+    int code;
+    while ((code = sqlite3_step(ins.st)) == SQLITE_ROW) {
+    }
+    if (code != SQLITE_DONE)
+        échec(QStringLiteral("écriture « %1 »").arg(sql));
+    return sqlite3_changes(m_sqlite);
+}
+
+void Database::BeginTrans() { Execute(QStringLiteral("BEGIN IMMEDIATE")); }
+void Database::CommitTrans() { Execute(QStringLiteral("COMMIT")); }
+void Database::Rollback()
+{
+    if (m_sqlite && !sqlite3_get_autocommit(m_sqlite))
+        Execute(QStringLiteral("ROLLBACK"));
+}
+
+bool Database::existe(const QString& nom)
+{
+    auto rs = OpenRecordset(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE name = ?1 "
+                                           "UNION SELECT name FROM main.sqlite_master WHERE name = ?1"),
+                            {nom}, Snapshot);
+    return !rs->Eof();
+}
+
+QString Database::typeDéclaré(const QString& table, const QString& colonne)
+{
+    auto rs = OpenRecordset(QStringLiteral("SELECT type, name FROM pragma_table_info(?)"), {table}, Snapshot);
+    for (; !rs->Eof(); rs->MoveNext())
+        if (rs->Fields(QStringLiteral("name")).texte().compare(colonne, Qt::CaseInsensitive) == 0)
+            return rs->Fields(QStringLiteral("type")).texte();
+    throw Erreur(QStringLiteral("Le champ %1 est absent de la table %2.").arg(colonne, table));
+}
+
+TableLiée Database::TableDefs(const QString& nom)
+{
+    if (!existeTable(QStringLiteral("_Liaisons")))
+        throw Erreur(QStringLiteral("La table liée %1 est absente de %2.").arg(nom, fichierCourt(m_chemin)));
+    auto rs = OpenRecordset(QStringLiteral("SELECT \"Connect\" FROM \"_Liaisons\" WHERE \"NomTable\" = ?"), {nom},
+                            Snapshot);
+    if (rs->Eof())
+        throw Erreur(QStringLiteral("La table liée %1 est absente de %2.").arg(nom, fichierCourt(m_chemin)));
+    TableLiée t;
+    t.m_base = this;
+    t.m_nom = nom;
+    t.m_connect = rs->Fields(QStringLiteral("Connect")).texte();
+    return t;
+}
+
+bool Database::existeTable(const QString& nom)
+{
+    auto rs = OpenRecordset(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?"),
+                            {nom}, Snapshot);
+    return !rs->Eof();
+}
+
+void Database::attacherLiaisons()
+{
+    if (!existeTable(QStringLiteral("_Liaisons")))
+        return;
+    auto rs = OpenRecordset(
+        QStringLiteral("SELECT rowid AS n, \"NomTable\", \"Connect\", \"TableSource\" FROM \"_Liaisons\""), {},
+        Snapshot);
+    for (; !rs->Eof(); rs->MoveNext())
+        préparerLiaison(int(rs->Fields(QStringLiteral("n")).brut().toLongLong()),
+                        rs->Fields(QStringLiteral("NomTable")).texte(), rs->Fields(QStringLiteral("Connect")).texte(),
+                        rs->Fields(QStringLiteral("TableSource")).texte(), false);
+    créerRequêtesLiées();
+}
+
+void Database::préparerLiaison(int numéro, const QString& nomTable, const QString& connect, const QString& source,
+                               bool strict)
+{
+    const QString schéma = QStringLiteral("lien_%1").arg(numéro);
+    // Queries reading the link go first, then the link itself.
+    if (existeTable(QStringLiteral("_RequêtesLiées"))) {
+        auto req = OpenRecordset(QStringLiteral("SELECT \"Nom\" FROM \"_RequêtesLiées\""), {}, Snapshot);
+        for (; !req->Eof(); req->MoveNext())
+            Execute(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(identifiant(req->Fields(QStringLiteral("Nom")).texte())));
+    }
+    Execute(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(identifiant(nomTable)));
+    auto attachées = OpenRecordset(QStringLiteral("SELECT name FROM pragma_database_list WHERE name = ?"), {schéma},
+                                   Snapshot);
+    if (!attachées->Eof())
+        Execute(QStringLiteral("DETACH DATABASE %1").arg(identifiant(schéma)));
+
+    const QString fichier = fichierDeConnexion(connect);
+    if (!QFileInfo(fichier).isFile()) {
+        if (strict)
+            throw Erreur(QStringLiteral("La base liée %1 de la table %2 est introuvable.").arg(fichier, nomTable));
+        return;
+    }
+    Execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(identifiant(schéma)), {fichier});
+    auto présente = OpenRecordset(
+        QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(identifiant(schéma)),
+        {source}, Snapshot);
+    if (présente->Eof()) {
+        Execute(QStringLiteral("DETACH DATABASE %1").arg(identifiant(schéma)));
+        if (strict)
+            throw Erreur(QStringLiteral("La table %1 est absente de la base liée %2.").arg(source, fichier));
+        return;
+    }
+    Execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2.%3")
+                .arg(identifiant(nomTable), identifiant(schéma), identifiant(source)));
+}
+
+void Database::créerRequêtesLiées()
+{
+    if (!existeTable(QStringLiteral("_RequêtesLiées")))
+        return;
+    auto rs = OpenRecordset(QStringLiteral("SELECT \"Nom\", \"Texte\" FROM \"_RequêtesLiées\" ORDER BY \"Ordre\""), {},
+                            Snapshot);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const QString nom = rs->Fields(QStringLiteral("Nom")).texte();
+        Execute(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(identifiant(nom)));
+        const QByteArray sql = QStringLiteral("CREATE TEMP VIEW %1 AS %2")
+                                   .arg(identifiant(nom), rs->Fields(QStringLiteral("Texte")).texte())
+                                   .toUtf8();
+        // A query whose link is not attached stays absent: reading it then names it as missing.
+        sqlite3_exec(m_sqlite, sql.constData(), nullptr, nullptr, nullptr);
+    }
+}
+
+QString identifiant(const QString& nom)
+{
+    QString t = nom;
+    t.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + t + u'"';
+}
+
+QString fichierDeConnexion(const QString& connect)
+{
+    const int i = int(connect.indexOf(QStringLiteral("DATABASE="), 0, Qt::CaseInsensitive));
+    return i < 0 ? connect : connect.mid(i + 9);
+}
+
+}  // namespace db

@@ -1,0 +1,159 @@
+#pragma once
+// The program's databases: SQLite files beside the program, opened for one operation and closed
+// at its end. Record sets are read whole when opened; an updatable set writes each row to the
+// file when it is saved.
+#include "platform/numbers/nombres.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+// A database failure, with a French message for the person using the program.
+class Erreur : public std::runtime_error {
+public:
+    explicit Erreur(const QString& message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// One field value; money columns (declared CURRENCY) read as fixed-point amounts.
+class Valeur {
+public:
+    Valeur() = default;
+    Valeur(QVariant v, bool monétaire) : m_v(std::move(v)), m_monétaire(monétaire) {}
+
+    bool estNull() const { return m_v.isNull(); }
+    // Text as the program shows it: numbers in the locale's plain form, Null as empty text.
+    QString texte() const;
+    // The value as a number (a text is read in the locale); none for Null or a non-number.
+    std::optional<double> nombre() const;
+    // The value as a money amount; throws Erreur when it is Null or not a number.
+    nombres::Montant montant() const;
+    // The value as a 16-bit count, halves to even; throws Erreur when it does not fit.
+    int16_t entier16() const;
+    const QVariant& brut() const { return m_v; }
+
+    void nommer(const QString& champ) { m_champ = champ; }
+
+private:
+    QVariant m_v;
+    bool m_monétaire = false;
+    QString m_champ;
+};
+
+enum TypeRecordset { Dynaset, Snapshot };
+
+class Database;
+
+class Recordset {
+public:
+    ~Recordset();
+    bool Eof() const { return m_courant < 0 || m_courant >= int(m_lignes.size()); }
+    void MoveFirst();
+    void MoveNext();
+    int RecordCount() const { return int(m_lignes.size()); }
+    QStringList nomsChamps() const { return m_noms; }
+    // The field of the current row; throws Erreur for an unknown name or when there is no row.
+    Valeur Fields(const QString& nom) const;
+
+    // Editing: Edit (current row) or AddNew, then values as text, converted by the column's
+    // declared type in the locale, then Update. Throws Erreur on a value the column cannot take.
+    void Edit();
+    void AddNew();
+    void setField(const QString& nom, const QString& texte);
+    void Update();
+    void Close();
+
+private:
+    friend class Database;
+    Recordset() = default;
+    int indexChamp(const QString& nom) const;
+
+    Database* m_base = nullptr;
+    QString m_fichier;
+    QStringList m_noms;
+    std::vector<bool> m_monétaire;
+    std::vector<std::vector<QVariant>> m_lignes;
+    std::vector<qint64> m_rowids;
+    QString m_table;  // the table rows are written to; empty for a read-only set
+    int m_courant = -1;
+    enum { Aucune, Modification, Ajout } m_édition = Aucune;
+    std::vector<std::pair<QString, QString>> m_valeurs;
+};
+
+// A table of another database file, reached through its connection text ";DATABASE=<file>".
+class TableLiée {
+public:
+    QString nom() const { return m_nom; }
+    QString Connect() const { return m_connect; }
+    // Writes the new connection text into the database; RefreshLink makes it take effect.
+    void setConnect(const QString& texte);
+    // Re-attaches the linked file; throws Erreur when the file or its table is missing.
+    void RefreshLink();
+
+private:
+    friend class Database;
+    Database* m_base = nullptr;
+    QString m_nom;
+    QString m_connect;
+};
+
+class Database {
+public:
+    // Opens an existing file (never creates one); throws Erreur naming the file otherwise.
+    static std::unique_ptr<Database> OpenDatabase(const QString& chemin);
+    ~Database();
+
+    // Values go in as bound parameters (the ? of the text, in order).
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const QVariantList& paramètres = {},
+                                             TypeRecordset type = Dynaset);
+    // Runs a statement; returns the number of rows it changed.
+    int Execute(const QString& sql, const QVariantList& paramètres = {});
+
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
+    // The linked table of that name; throws Erreur when the database has none.
+    TableLiée TableDefs(const QString& nom);
+    // Whether a table or stored query of that name can be read on this connection.
+    bool existe(const QString& nom);
+    bool existeTable(const QString& nom);
+
+    void Close();
+    QString chemin() const { return m_chemin; }
+
+private:
+    friend class Recordset;
+    friend class TableLiée;
+    Database() = default;
+    void attacherLiaisons();
+    void préparerLiaison(int numéro, const QString& nomTable, const QString& connect,
+                         const QString& source, bool strict);
+    void créerRequêtesLiées();
+    QString typeDéclaré(const QString& table, const QString& colonne);
+    [[noreturn]] void échec(const QString& quoi);
+    sqlite3* m_sqlite = nullptr;
+    QString m_chemin;
+    int m_attachements = 0;
+};
+
+// A table or column name made from text, quoted as an SQL identifier.
+QString identifiant(const QString& nom);
+
+// The file that a link's connection text names (the text after ";DATABASE=").
+QString fichierDeConnexion(const QString& connect);
+
+}  // namespace db

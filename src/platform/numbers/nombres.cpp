@@ -1,0 +1,241 @@
+#include "platform/numbers/nombres.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace nombres {
+
+namespace {
+
+QLocale& localeCourante()
+{
+    static QLocale l = QLocale::system();
+    return l;
+}
+
+// A decimal number as read from text: value = chiffres × 10^exposant.
+struct Décimal {
+    bool négatif = false;
+    std::string chiffres;  // at least one digit
+    int64_t exposant = 0;
+};
+
+// Reads sign, digits, the given decimal separator, digits and an optional exponent; blanks
+// around the number are allowed, nothing else.
+std::optional<Décimal> lireDécimal(const QString& texte, QChar séparateur)
+{
+    const QString t = texte.trimmed();
+    Décimal d;
+    int i = 0;
+    const int n = int(t.size());
+    if (i < n && (t[i] == u'-' || t[i] == u'+')) {
+        d.négatif = t[i] == u'-';
+        ++i;
+    }
+    bool unChiffre = false;
+    while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+        d.chiffres += char(t[i].unicode());
+        unChiffre = true;
+        ++i;
+    }
+    if (i < n && t[i] == séparateur) {
+        ++i;
+        while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+            d.chiffres += char(t[i].unicode());
+            --d.exposant;
+            unChiffre = true;
+            ++i;
+        }
+    }
+    if (!unChiffre)
+        return std::nullopt;
+    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
+        ++i;
+        bool expNégatif = false;
+        if (i < n && (t[i] == u'-' || t[i] == u'+')) {
+            expNégatif = t[i] == u'-';
+            ++i;
+        }
+        int64_t e = 0;
+        bool chiffreExp = false;
+        while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+            e = e * 10 + (t[i].unicode() - '0');
+            if (e > 100000)
+                return std::nullopt;
+            chiffreExp = true;
+            ++i;
+        }
+        if (!chiffreExp)
+            return std::nullopt;
+        d.exposant += expNégatif ? -e : e;
+    }
+    if (i != n)
+        return std::nullopt;
+    return d;
+}
+
+// round(chiffres × 10^(exposant + décalage)), halves to even; none on overflow of 64 bits.
+std::optional<int64_t> arrondir(const Décimal& d, int décalage)
+{
+    const int64_t e = d.exposant + décalage;
+    std::string gardés = d.chiffres;
+    std::string ôtés;
+    if (e >= 0) {
+        if (e > 40)
+            return d.chiffres.find_first_not_of('0') == std::string::npos ? std::optional<int64_t>(0)
+                                                                           : std::nullopt;
+        gardés.append(size_t(e), '0');
+    } else {
+        const size_t k = size_t(-e);
+        if (k >= gardés.size()) {
+            ôtés = std::string(k - gardés.size(), '0') + gardés;
+            gardés.clear();
+        } else {
+            ôtés = gardés.substr(gardés.size() - k);
+            gardés.resize(gardés.size() - k);
+        }
+    }
+    __int128 v = 0;
+    const __int128 limite = std::numeric_limits<int64_t>::max();
+    for (char c : gardés) {
+        v = v * 10 + (c - '0');
+        if (v > limite)
+            return std::nullopt;
+    }
+    if (!ôtés.empty()) {
+        const char premier = ôtés.front();
+        const bool resteNul = ôtés.find_first_not_of('0', 1) == std::string::npos;
+        const bool monter = premier > '5' || (premier == '5' && (!resteNul || (v % 2) == 1));
+        if (monter)
+            ++v;
+        if (v > limite)
+            return std::nullopt;
+    }
+    return int64_t(d.négatif ? -v : v);
+}
+
+}  // namespace
+
+const QLocale& locale() { return localeCourante(); }
+
+void définirLocale(const QLocale& l) { localeCourante() = l; }
+
+QChar séparateurDécimal()
+{
+    const QString s = locale().decimalPoint();
+    return s.isEmpty() ? QChar(u'.') : s.front();
+}
+
+std::optional<Montant> Montant::depuisTexte(const QString& texte)
+{
+    const auto d = lireDécimal(texte, séparateurDécimal());
+    if (!d)
+        return std::nullopt;
+    const auto n = arrondir(*d, 4);
+    if (!n)
+        return std::nullopt;
+    return depuisDixMillièmes(*n);
+}
+
+std::optional<Montant> Montant::depuisRéel(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    // The shortest text that reads back as v, then rounded as a decimal: 76.29 is 76,29.
+    char tampon[64];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
+    const auto d = lireDécimal(QString::fromLatin1(tampon, int(r.ptr - tampon)), u'.');
+    if (!d)
+        return std::nullopt;
+    const auto n = arrondir(*d, 4);
+    if (!n)
+        return std::nullopt;
+    return depuisDixMillièmes(*n);
+}
+
+QString Montant::texte() const
+{
+    const bool négatif = m_n < 0;
+    const unsigned long long absolu = négatif ? 0ULL - static_cast<unsigned long long>(m_n)
+                                              : static_cast<unsigned long long>(m_n);
+    QString s = QString::number(absolu / 10000ULL);
+    unsigned long long fraction = absolu % 10000ULL;
+    if (fraction != 0) {
+        QString f = QString::number(fraction).rightJustified(4, u'0');
+        while (f.endsWith(u'0'))
+            f.chop(1);
+        s += séparateurDécimal();
+        s += f;
+    }
+    return négatif ? u'-' + s : s;
+}
+
+Montant Montant::operator*(Montant o) const
+{
+    const __int128 p = static_cast<__int128>(m_n) * o.m_n;
+    __int128 q = p / 10000;
+    __int128 r = p % 10000;
+    if (r < 0) {
+        r = -r;
+        if (r > 5000 || (r == 5000 && (q % 2) != 0))
+            --q;
+    } else if (r > 5000 || (r == 5000 && (q % 2) != 0)) {
+        ++q;
+    }
+    return depuisDixMillièmes(int64_t(q));
+}
+
+std::optional<int16_t> entier16(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double r = std::nearbyint(v);  // the default rounding mode takes halves to even
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return int16_t(r);
+}
+
+std::optional<int16_t> entier16(const QString& texte)
+{
+    const auto d = lireDécimal(texte, séparateurDécimal());
+    if (!d)
+        return std::nullopt;
+    const auto n = arrondir(*d, 0);
+    if (!n || *n < -32768 || *n > 32767)
+        return std::nullopt;
+    return int16_t(*n);
+}
+
+std::optional<double> réel(const QString& texte)
+{
+    const auto d = lireDécimal(texte, séparateurDécimal());
+    if (!d)
+        return std::nullopt;
+    const std::string s = (d->négatif ? "-" : "") + d->chiffres + "e" + std::to_string(d->exposant);
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString texteRéel(double v)
+{
+    if (!std::isfinite(v))
+        return QString();
+    if (v == 0)
+        return QStringLiteral("0");
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.15g", v);
+    QString s = QString::fromLatin1(tampon);
+    s.replace(u'.', séparateurDécimal());
+    s.replace(u'e', u'E');
+    return s;
+}
+
+QString texteEntier(int64_t v) { return QString::number(v); }
+
+}  // namespace nombres

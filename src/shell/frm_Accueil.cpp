@@ -1,0 +1,238 @@
+#include "shell/frm_Accueil.h"
+
+#include "basket/frm_Panier.h"
+#include "crafts/magic/frm_ArtisanatsMagiques.h"
+#include "crafts/manual/frm_Archerie.h"
+#include "crafts/manual/frm_ArmesLégendaires.h"
+#include "crafts/manual/frm_ArtisanatsManuels.h"
+#include "crafts/secondary/frm_ArtisanatsSecondaires.h"
+#include "display/affichage.h"
+#include "platform/pictures/images.h"
+#include "shell/frm_Configuration.h"
+#include "shell/frm_News.h"
+#include "shell/programme.h"
+
+QString cheminEmblème(const QString& royaume, bool ombré)
+{
+    return cheminProgramme(QStringLiteral("Interface/Ecu%1%2.gif").arg(royaume, ombré ? QStringLiteral("Ombre") : QString()));
+}
+
+QString cheminBannière(const QString& royaume)
+{
+    return cheminProgramme(QStringLiteral("Interface/Bannière%1.gif").arg(royaume));
+}
+
+QString cheminIcôneRoyaume(const QString& royaume)
+{
+    return cheminProgramme(QStringLiteral("Interface/Icônes/%1.ico").arg(royaume));
+}
+
+frm_Accueil::frm_Accueil() : Form(QStringLiteral("frm_Accueil"))
+{
+    setCaption(QStringLiteral("Tavrel - Artisanats"));
+    setWidth(12000);
+    setHeight(9000);
+    cmd_ArtisanatsManuels = new CommandButton(this, QStringLiteral("cmd_ArtisanatsManuels"), 120, 1680, 3255, 615);
+    cmd_ArtisanatsMagiques = new CommandButton(this, QStringLiteral("cmd_ArtisanatsMagiques"), 120, 2400, 3255, 615);
+    cmd_ArtisanatsSecondaires = new CommandButton(this, QStringLiteral("cmd_ArtisanatsSecondaires"), 120, 3120, 3255, 615);
+    cmd_Configuration = new CommandButton(this, QStringLiteral("cmd_Configuration"), 120, 6960, 3255, 615);
+    cmd_News = new CommandButton(this, QStringLiteral("cmd_News"), 120, 7680, 3255, 615);
+    cmd_Quitter = new CommandButton(this, QStringLiteral("cmd_Quitter"), 8160, 7440, 3255, 615);
+    img_Albion = new Image(this, QStringLiteral("img_Albion"), 10080, 2160, 1260, 1260);
+    img_Hibernia = new Image(this, QStringLiteral("img_Hibernia"), 10080, 3480, 1260, 1260);
+    img_Midgard = new Image(this, QStringLiteral("img_Midgard"), 10080, 4800, 1260, 1260);
+    txt_Skin = new TextBox(this, QStringLiteral("txt_Skin"), 9240, 120, 1095, 285);
+    txt_Résolution = new TextBox(this, QStringLiteral("txt_Résolution"), 10440, 120, 1095, 285);
+    txt_Skin->setVisible(false);
+    txt_Résolution->setVisible(false);
+
+    img_Albion->setPicture(imageIntégrée(QStringLiteral("EcuAlbion")));
+    img_Hibernia->setPicture(imageIntégrée(QStringLiteral("EcuHibernia")));
+    img_Midgard->setPicture(imageIntégrée(QStringLiteral("EcuMidgard")));
+
+    img_Albion->Click = [this] { img_Albion_Click(); };
+    img_Hibernia->Click = [this] { img_Hibernia_Click(); };
+    img_Midgard->Click = [this] { img_Midgard_Click(); };
+    cmd_ArtisanatsManuels->Click = [this] { cmd_ArtisanatsManuels_Click(); };
+    cmd_ArtisanatsMagiques->Click = [this] { cmd_ArtisanatsMagiques_Click(); };
+    cmd_ArtisanatsSecondaires->Click = [this] { cmd_ArtisanatsSecondaires_Click(); };
+    cmd_Configuration->Click = [this] { cmd_Configuration_Click(); };
+    cmd_News->Click = [this] { cmd_News_Click(); };
+    cmd_Quitter->Click = [this] { cmd_Quitter_Click(); };
+}
+
+Image* frm_Accueil::emblème(const QString& royaume) const
+{
+    if (royaume == u"Albion")
+        return img_Albion;
+    if (royaume == u"Hibernia")
+        return img_Hibernia;
+    if (royaume == u"Midgard")
+        return img_Midgard;
+    return nullptr;
+}
+
+void frm_Accueil::Form_Load()
+{
+    Variables& v = variables();
+    frm_Configuration& configuration = programme().Configuration();
+
+    v.CheminPanier = cheminProgramme(QStringLiteral("Panier.mdb"));
+    v.CheminArtisanatAlchimie = cheminProgramme(QStringLiteral("Artisanat_Alchimie.mdb"));
+    v.CheminConfig = cheminProgramme(QStringLiteral("Config.mdb"));
+
+    v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
+    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
+    v.RoyaumeActif = v.EnregGlobal->Fields(QStringLiteral("Nom")).texte();
+    if (Image* e = emblème(v.RoyaumeActif))
+        e->setPicture(LoadPicture(cheminEmblème(v.RoyaumeActif, true)));
+    v.CheminArtisanatRoyaume = cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(v.RoyaumeActif));
+    v.EnregGlobal->Close();
+
+    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM SkinsListe ORDER BY Num"));
+    for (v.EnregGlobal->MoveFirst(); !v.EnregGlobal->Eof(); v.EnregGlobal->MoveNext())
+        configuration.cbo_Skin->AddItem(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
+    v.EnregGlobal->Close();
+
+    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreSkin"));
+    configuration.cbo_Skin->setText(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
+    txt_Skin->setText(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
+    v.EnregGlobal->Close();
+
+    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM RésolutionsListe ORDER BY Num"));
+    for (v.EnregGlobal->MoveFirst(); !v.EnregGlobal->Eof(); v.EnregGlobal->MoveNext())
+        configuration.cbo_Résolution->AddItem(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
+    v.EnregGlobal->Close();
+
+    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreRésolution"));
+    configuration.cbo_Résolution->setText(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
+    txt_Résolution->setText(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
+    v.EnregGlobal->Close();
+
+    v.EnregGlobal.reset();
+    v.BaseGlobale->Close();
+    v.BaseGlobale.reset();
+
+    ChargerConfiguration();
+    Affichage::RemplirListeCommandes();
+    RelierTableAlchimie(QStringLiteral("Albion"));
+    RelierTableAlchimie(QStringLiteral("Hibernia"));
+    RelierTableAlchimie(QStringLiteral("Midgard"));
+}
+
+void frm_Accueil::ChargerConfiguration()
+{
+    Variables& v = variables();
+    frm_Configuration& configuration = programme().Configuration();
+    v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
+    ListeChamps = colonnesRéglages(v.RoyaumeActif);
+    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(ListeChamps));
+    v.EnregGlobal->MoveFirst();
+    const auto& réglages = configuration.réglages();
+    for (size_t i = 0; i < réglages.size(); ++i) {
+        if (i > 0)
+            v.EnregGlobal->MoveNext();
+        const RéglageArtisanat& r = réglages[i];
+        if (r.niveau)
+            r.niveau->setText(v.EnregGlobal->Fields(QStringLiteral("Craft") + v.RoyaumeActif).texte());
+        if (r.marge)
+            r.marge->setText(v.EnregGlobal->Fields(QStringLiteral("Marges1") + v.RoyaumeActif).texte());
+        if (r.essai)
+            r.essai->setText(v.EnregGlobal->Fields(QStringLiteral("Marges2") + v.RoyaumeActif).texte());
+    }
+    v.EnregGlobal->Close();
+    v.EnregGlobal.reset();
+    v.BaseGlobale->Close();
+    v.BaseGlobale.reset();
+}
+
+void frm_Accueil::RelierTableAlchimie(const QString& royaume)
+{
+    auto base = db::Database::OpenDatabase(cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume)));
+    db::TableLiée table = base->TableDefs(QStringLiteral("Alchimie_ListeObjets"));
+    const QString connexion = table.Connect();
+    // The folder named by the connection: without ";DATABASE=" before it and the file name after.
+    const QString préfixe = QStringLiteral(";DATABASE=");
+    const QString fichier = QStringLiteral("/Artisanat_Alchimie.mdb");
+    const QString dossier = connexion.size() >= préfixe.size() + fichier.size()
+                                ? connexion.mid(préfixe.size(), connexion.size() - préfixe.size() - fichier.size())
+                                : QString();
+    if (dossier != programme().dossier())
+        table.setConnect(préfixe + programme().dossier() + fichier);
+    table.RefreshLink();
+    base->Close();
+}
+
+void frm_Accueil::ChoisirRoyaume(const QString& royaume)
+{
+    Variables& v = variables();
+    for (const QString& autre : {QStringLiteral("Albion"), QStringLiteral("Hibernia"), QStringLiteral("Midgard")})
+        if (autre != royaume && v.RoyaumeActif == autre)
+            emblème(autre)->setPicture(LoadPicture(cheminEmblème(autre, false)));
+    v.RoyaumeActif = royaume;
+    v.CheminArtisanatRoyaume = cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume));
+    emblème(royaume)->setPicture(LoadPicture(cheminEmblème(royaume, true)));
+    ChargerConfiguration();
+}
+
+void frm_Accueil::cmd_ArtisanatsManuels_Click()
+{
+    const QString r = variables().RoyaumeActif;
+    frm_ArtisanatsManuels& f = programme().ArtisanatsManuels();
+    f.img_Bannière->setPicture(LoadPicture(cheminBannière(r)));
+    f.setIcon(LoadIcon(cheminIcôneRoyaume(r)));
+    programme().Archerie().setIcon(LoadIcon(cheminIcôneRoyaume(r)));
+    programme().ArmesLégendaires().setIcon(LoadIcon(cheminIcôneRoyaume(r)));
+    f.Show();
+    Hide();
+}
+
+void frm_Accueil::cmd_ArtisanatsMagiques_Click()
+{
+    const QString r = variables().RoyaumeActif;
+    frm_ArtisanatsMagiques& f = programme().ArtisanatsMagiques();
+    f.img_Bannière->setPicture(LoadPicture(cheminBannière(r)));
+    f.setIcon(LoadIcon(cheminIcôneRoyaume(r)));
+    f.Show();
+    Hide();
+}
+
+void frm_Accueil::cmd_ArtisanatsSecondaires_Click()
+{
+    const QString r = variables().RoyaumeActif;
+    frm_ArtisanatsSecondaires& f = programme().ArtisanatsSecondaires();
+    f.img_Bannière->setPicture(LoadPicture(cheminBannière(r)));
+    f.setIcon(LoadIcon(cheminIcôneRoyaume(r)));
+    f.Show();
+    Hide();
+}
+
+void frm_Accueil::cmd_Configuration_Click()
+{
+    frm_Configuration& f = programme().Configuration();
+    f.img_Bannière->setPicture(LoadPicture(cheminBannière(variables().RoyaumeActif)));
+    f.Show();
+}
+
+void frm_Accueil::cmd_News_Click()
+{
+    Hide();
+    programme().News().Show();
+}
+
+void frm_Accueil::cmd_Quitter_Click()
+{
+    Variables& v = variables();
+    v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
+    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
+    v.EnregGlobal->Edit();
+    v.EnregGlobal->setField(QStringLiteral("Nom"), v.RoyaumeActif);
+    v.EnregGlobal->Update();
+    v.EnregGlobal->Close();
+    v.EnregGlobal.reset();
+    v.BaseGlobale->Close();
+    v.BaseGlobale.reset();
+    programme().terminer();
+}
+
+void frm_Accueil::fermetureDemandée() { programme().terminer(); }

@@ -1,0 +1,51 @@
+#pragma once
+// The home screen: realm choice, the buttons that open every other screen, and quitting. Its
+// load handler is the program's start-up.
+#include "platform/controls/form.h"
+
+class frm_Accueil : public Form {
+public:
+    frm_Accueil();
+
+    CommandButton* cmd_ArtisanatsManuels;
+    CommandButton* cmd_ArtisanatsMagiques;
+    CommandButton* cmd_ArtisanatsSecondaires;
+    CommandButton* cmd_Configuration;
+    CommandButton* cmd_News;
+    CommandButton* cmd_Quitter;
+    Image* img_Albion;
+    Image* img_Hibernia;
+    Image* img_Midgard;
+    TextBox* txt_Skin;
+    TextBox* txt_Résolution;
+
+    void Form_Load() override;
+
+    void img_Albion_Click() { ChoisirRoyaume(QStringLiteral("Albion")); }
+    void img_Hibernia_Click() { ChoisirRoyaume(QStringLiteral("Hibernia")); }
+    void img_Midgard_Click() { ChoisirRoyaume(QStringLiteral("Midgard")); }
+    void cmd_ArtisanatsManuels_Click();
+    void cmd_ArtisanatsMagiques_Click();
+    void cmd_ArtisanatsSecondaires_Click();
+    void cmd_Configuration_Click();
+    void cmd_News_Click();
+    void cmd_Quitter_Click();
+
+    // Loads the current realm's craft settings into the settings screen's boxes.
+    void ChargerConfiguration();
+    QString ListeChamps;
+
+protected:
+    // The window's own close button ends the program and saves nothing.
+    void fermetureDemandée() override;
+
+private:
+    void ChoisirRoyaume(const QString& royaume);
+    void RelierTableAlchimie(const QString& royaume);
+    Image* emblème(const QString& royaume) const;
+};
+
+// The picture files of the folder Interface for a realm.
+QString cheminEmblème(const QString& royaume, bool ombré);
+QString cheminBannière(const QString& royaume);
+QString cheminIcôneRoyaume(const QString& royaume);

@@ -1,0 +1,115 @@
+#pragma once
+// What the tests share: a program folder of their own, the program started on it with scripted
+// dialogs, and the gestures of a person (click, choose, type) on the real controls.
+#include "platform/controls/controles.h"
+#include "platform/controls/form.h"
+#include "platform/db/database.h"
+#include "platform/dialogs/dialogues.h"
+#include "shell/programme.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A copy of the program folder laid out by the build.
+class DossierProgramme {
+public:
+    DossierProgramme()
+    {
+        const QDir source(QStringLiteral(TAVREL_DOSSIER_CONSTRUIT));
+        QDirIterator it(source.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString fichier = it.next();
+            const QString relatif = source.relativeFilePath(fichier);
+            if (relatif == u"tavrel" || relatif.endsWith(u".provisoire"))
+                continue;
+            const QString cible = m_dir.filePath(relatif);
+            QDir().mkpath(QFileInfo(cible).path());
+            QFile::copy(fichier, cible);
+        }
+    }
+    QString chemin() const { return m_dir.path(); }
+    QString fichier(const QString& relatif) const { return m_dir.filePath(relatif); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// One value read straight from a database file of the folder.
+inline QString lire(const QString& base, const QString& sql, const QVariantList& paramètres = {})
+{
+    auto b = db::Database::OpenDatabase(base);
+    auto rs = b->OpenRecordset(sql, paramètres, db::Snapshot);
+    return rs->Eof() ? QStringLiteral("<aucun>") : rs->Fields(rs->nomsChamps().front()).texte();
+}
+
+inline void exécuterSql(const QString& base, const QString& sql, const QVariantList& paramètres = {})
+{
+    auto b = db::Database::OpenDatabase(base);
+    b->Execute(sql, paramètres);
+}
+
+class TestProgramme : public ::testing::Test {
+protected:
+    void TearDown() override { arrêter(); }
+
+    bool démarrer()
+    {
+        arrêter();
+        dialogues = std::make_unique<DialoguesScriptés>();
+        prog = std::make_unique<Programme>(dossier.chemin(), dialogues.get());
+        return prog->démarrer();
+    }
+    void arrêter()
+    {
+        prog.reset();
+        dialogues.reset();
+    }
+
+    QString base(const QString& nom) const { return dossier.fichier(nom); }
+
+    // A named control of a screen, of the expected kind.
+    template <class T>
+    T* contrôle(Form& f, const QString& nom)
+    {
+        T* c = dynamic_cast<T*>(f.contrôle(nom));
+        EXPECT_NE(c, nullptr) << nom.toStdString();
+        return c;
+    }
+
+    static void cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // Types into a box as a person does: selects what is there, then types.
+    static void taper(QLineEdit* b, const QString& texte)
+    {
+        b->setFocus();
+        b->selectAll();
+        if (texte.isEmpty())
+            QTest::keyClick(b, Qt::Key_Delete);
+        else
+            QTest::keyClicks(b, texte);
+    }
+    // Chooses an entry of a combo box's list, as the person's pick in its drop-down does.
+    static void choisir(ComboBox* c, const QString& entrée)
+    {
+        const int i = c->findText(entrée);
+        ASSERT_GE(i, 0) << entrée.toStdString();
+        c->QComboBox::setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static void choisir(ListBox* l, int ligne)
+    {
+        QListWidgetItem* e = l->item(ligne);
+        ASSERT_NE(e, nullptr);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(e).center());
+    }
+
+    DossierProgramme dossier;
+    std::unique_ptr<DialoguesScriptés> dialogues;
+    std::unique_ptr<Programme> prog;
+};
