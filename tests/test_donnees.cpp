@@ -395,8 +395,6 @@ TEST_P(DonnéesRoyaume, ChaqueObjetNécessaireComposéExisteEnAlchimie)
         ASSERT_FALSE(nul(o, u"NomObjet"_qs));
         EXPECT_GE(nombre(o, u"NbObjet"_qs), 1);
         const QString colonne = u"DegréType"_qs + texte(o, u"famille"_qs);
-        const QString typeÉnergie = nom.startsWith(u"Arc"_qs) ? u"conducteur"_qs : u"conductrice"_qs;
-        Q_UNUSED(typeÉnergie);
         bool degréAlchimique = false;
         for (int n : degrésOfferts(texte(o, u"Sup"_qs))) {
             const QString degré =
