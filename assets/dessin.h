@@ -66,7 +66,7 @@ QImage ecuOmbre(Royaume royaume, int taille);
 
 // The realm's banner hanging from its rod: the cloth in the realm's colours,
 // the shield, and the realm's name written down the cloth.
-QImage banniere(Royaume royaume, QSize taille = QSize(120, 540));
+QImage banniere(Royaume royaume, QSize taille = QSize(84, 540));
 
 // A button picture: the realm's shield on a dark rounded square.
 QImage boutonRoyaume(Royaume royaume, int taille);

@@ -10,6 +10,7 @@
 // differ from them, so that the build never loses track of one.
 #include "dessin.h"
 #include "ecriture.h"
+#include "objets.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -65,9 +66,11 @@ int main(int argc, char** argv) {
   Production production(arguments[1], arguments[2]);
   imagesRoyaumes(production);
   imagesIntegrees(production);
+  const QString erreurObjets = imagesObjets(production, QStringLiteral(TAVREL_LISTE_IMAGES_OBJETS));
   production.ecrireImagesIntegrees();
 
   QStringList erreurs = production.erreurs();
+  if (!erreurObjets.isEmpty()) erreurs << erreurObjets;
   const QStringList attendus = arguments.mid(4);
   const QSet<QString> faits(production.fichiers().begin(), production.fichiers().end());
   const QSet<QString> prevus(attendus.begin(), attendus.end());

@@ -11,7 +11,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TAVREL - Artisanat"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TAVREL - Artisanat"));
     QApplication::setQuitOnLastWindowClosed(false);
     nombres::définirLocale(QLocale::system());
     DialoguesQt dialogues;

@@ -6,9 +6,9 @@
 #include "platform/db/database.h"
 #include "platform/dialogs/dialogues.h"
 #include "shell/programme.h"
+#include "impression.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,21 +21,20 @@
 // Texts in failure messages as text, not as arrays of bytes.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-// A copy of the program folder laid out by the build.
+// A program folder of the test's own: copies of the databases, which the program writes, and
+// links to the picture folders laid out by the build, which it only reads (a test that needs a
+// picture missing or changed makes a folder of its own in place of the link).
 class DossierProgramme {
 public:
     DossierProgramme()
     {
         const QDir source(QStringLiteral(TAVREL_DOSSIER_CONSTRUIT));
-        QDirIterator it(source.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString fichier = it.next();
-            const QString relatif = source.relativeFilePath(fichier);
-            if (relatif == u"tavrel" || relatif.endsWith(u".provisoire"))
-                continue;
-            const QString cible = m_dir.filePath(relatif);
-            QDir().mkpath(QFileInfo(cible).path());
-            QFile::copy(fichier, cible);
+        for (const QFileInfo& e : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString cible = m_dir.filePath(e.fileName());
+            if (e.isDir())
+                QFile::link(e.absoluteFilePath(), cible);
+            else if (e.suffix() == u"mdb")
+                QFile::copy(e.absoluteFilePath(), cible);
         }
     }
     QString chemin() const { return m_dir.path(); }

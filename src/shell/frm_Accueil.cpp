@@ -46,6 +46,14 @@ frm_Accueil::frm_Accueil() : Form(QStringLiteral("frm_Accueil"))
     txt_Skin->setVisible(false);
     txt_Résolution->setVisible(false);
 
+    // Until a skin gives them their pictures, the buttons tell what they open.
+    cmd_ArtisanatsManuels->setToolTip(QStringLiteral("Artisanats manuels"));
+    cmd_ArtisanatsMagiques->setToolTip(QStringLiteral("Artisanats magiques"));
+    cmd_ArtisanatsSecondaires->setToolTip(QStringLiteral("Artisanats secondaires"));
+    cmd_Configuration->setToolTip(QStringLiteral("Configuration"));
+    cmd_News->setToolTip(QStringLiteral("News"));
+    cmd_Quitter->setToolTip(QStringLiteral("Quitter"));
+
     img_Albion->setPicture(imageIntégrée(QStringLiteral("EcuAlbion")));
     img_Hibernia->setPicture(imageIntégrée(QStringLiteral("EcuHibernia")));
     img_Midgard->setPicture(imageIntégrée(QStringLiteral("EcuMidgard")));
@@ -175,36 +183,34 @@ void frm_Accueil::ChoisirRoyaume(const QString& royaume)
     ChargerConfiguration();
 }
 
-void frm_Accueil::cmd_ArtisanatsManuels_Click()
+// Dresses a calculator for the current realm (its banner, then the window icons in the order
+// given), shows it and hides the home screen.
+void frm_Accueil::OuvrirCalculateur(Form& calculateur, Image* bannière, std::initializer_list<Form*> icônes)
 {
     const QString r = variables().RoyaumeActif;
-    frm_ArtisanatsManuels& f = programme().ArtisanatsManuels();
-    f.img_Bannière->setPicture(LoadPicture(cheminBannière(r)));
-    f.setIcon(LoadIcon(cheminIcôneRoyaume(r)));
-    programme().Archerie().setIcon(LoadIcon(cheminIcôneRoyaume(r)));
-    programme().ArmesLégendaires().setIcon(LoadIcon(cheminIcôneRoyaume(r)));
-    f.Show();
+    bannière->setPicture(LoadPicture(cheminBannière(r)));
+    for (Form* f : icônes)
+        f->setIcon(LoadIcon(cheminIcôneRoyaume(r)));
+    calculateur.Show();
     Hide();
+}
+
+void frm_Accueil::cmd_ArtisanatsManuels_Click()
+{
+    frm_ArtisanatsManuels& f = programme().ArtisanatsManuels();
+    OuvrirCalculateur(f, f.img_Bannière, {&f, &programme().Archerie(), &programme().ArmesLégendaires()});
 }
 
 void frm_Accueil::cmd_ArtisanatsMagiques_Click()
 {
-    const QString r = variables().RoyaumeActif;
     frm_ArtisanatsMagiques& f = programme().ArtisanatsMagiques();
-    f.img_Bannière->setPicture(LoadPicture(cheminBannière(r)));
-    f.setIcon(LoadIcon(cheminIcôneRoyaume(r)));
-    f.Show();
-    Hide();
+    OuvrirCalculateur(f, f.img_Bannière, {&f});
 }
 
 void frm_Accueil::cmd_ArtisanatsSecondaires_Click()
 {
-    const QString r = variables().RoyaumeActif;
     frm_ArtisanatsSecondaires& f = programme().ArtisanatsSecondaires();
-    f.img_Bannière->setPicture(LoadPicture(cheminBannière(r)));
-    f.setIcon(LoadIcon(cheminIcôneRoyaume(r)));
-    f.Show();
-    Hide();
+    OuvrirCalculateur(f, f.img_Bannière, {&f});
 }
 
 void frm_Accueil::cmd_Configuration_Click()

@@ -3,6 +3,8 @@
 // load handler is the program's start-up.
 #include "platform/controls/form.h"
 
+#include <initializer_list>
+
 class frm_Accueil : public Form {
 public:
     frm_Accueil();
@@ -42,6 +44,7 @@ protected:
 private:
     void ChoisirRoyaume(const QString& royaume);
     void RelierTableAlchimie(const QString& royaume);
+    void OuvrirCalculateur(Form& calculateur, Image* bannière, std::initializer_list<Form*> icônes);
     Image* emblème(const QString& royaume) const;
 };
 

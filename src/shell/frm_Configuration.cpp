@@ -130,6 +130,7 @@ frm_Configuration::frm_Configuration() : Form(QStringLiteral("frm_Configuration"
         imglst_CraftGrand->ajouter(imageIntégrée(QStringLiteral("Grand_") + QString::fromUtf16(sujet)));
     }
 
+    cmd_Validation->setToolTip(QStringLiteral("Valider"));
     cmd_Validation->Click = [this] { cmd_Validation_Click(); };
 }
 

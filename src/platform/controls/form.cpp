@@ -11,7 +11,14 @@
 
 namespace {
 Fenêtres* gCourantes = nullptr;
+
+// Brings a screen to the front; headless there is no window stack to change.
+void devant(QWidget* w)
+{
+    if (QGuiApplication::platformName() != u"offscreen")
+        w->raise();
 }
+}  // namespace
 
 // ----- Form -----
 
@@ -140,7 +147,7 @@ void Fenêtres::afficher(Form* f)
 {
     if (!f->isVisible())
         f->QWidget::show();
-    f->raise();
+    devant(f);
     activer(f);
 }
 
@@ -157,7 +164,7 @@ void Fenêtres::masquer(Form* f)
     for (auto it = m_historique.rbegin(); it != m_historique.rend(); ++it)
         if ((*it)->isVisible()) {
             Form* précédente = *it;
-            précédente->raise();
+            devant(précédente);
             activer(précédente);
             return;
         }
@@ -170,7 +177,8 @@ void Fenêtres::activer(Form* f)
     m_active = f;
     m_historique.erase(std::remove(m_historique.begin(), m_historique.end(), f), m_historique.end());
     m_historique.push_back(f);
-    f->activateWindow();
+    if (QGuiApplication::platformName() != u"offscreen")
+        f->activateWindow();
     evenements::exécuter([f] { f->Form_Activate(); });
 }
 

@@ -129,16 +129,19 @@ QChar séparateurDécimal()
     return s.isEmpty() ? QChar(u'.') : s.front();
 }
 
-std::optional<Montant> Montant::depuisTexte(const QString& texte)
+// A decimal text rounded to ten-thousandths.
+static std::optional<Montant> montantDepuis(const QString& texte, QChar séparateur)
 {
-    const auto d = lireDécimal(texte, séparateurDécimal());
+    const auto d = lireDécimal(texte, séparateur);
     if (!d)
         return std::nullopt;
     const auto n = arrondir(*d, 4);
     if (!n)
         return std::nullopt;
-    return depuisDixMillièmes(*n);
+    return Montant::depuisDixMillièmes(*n);
 }
+
+std::optional<Montant> Montant::depuisTexte(const QString& texte) { return montantDepuis(texte, séparateurDécimal()); }
 
 std::optional<Montant> Montant::depuisRéel(double v)
 {
@@ -155,13 +158,7 @@ std::optional<Montant> Montant::depuisRéel(double v)
     // The shortest text that reads back as v, then rounded as a decimal: 76.29 is 76,29.
     char tampon[64];
     const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
-    const auto d = lireDécimal(QString::fromLatin1(tampon, int(r.ptr - tampon)), u'.');
-    if (!d)
-        return std::nullopt;
-    const auto n = arrondir(*d, 4);
-    if (!n)
-        return std::nullopt;
-    return depuisDixMillièmes(*n);
+    return montantDepuis(QString::fromLatin1(tampon, int(r.ptr - tampon)), u'.');
 }
 
 QString Montant::texte() const

@@ -1,0 +1,146 @@
+// Start-up speed and memory: from the process start to the home screen shown (offscreen), the
+// resident memory then, and the time of a realm click.
+//   bench_demarrage [options of Google Benchmark]
+// Each start-up run starts this program again as a child that starts the calculator on a copy of
+// the program folder, says when the home screen is shown, and ends.
+#include "platform/dialogs/dialogues.h"
+#include "platform/numbers/nombres.h"
+#include "shell/frm_Accueil.h"
+#include "shell/programme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+QString gDossier;
+std::string gExécutable;
+
+void copierDossier(const QString& source, const QString& cible)
+{
+    QDirIterator it(source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString relatif = QDir(source).relativeFilePath(f);
+        QDir().mkpath(QFileInfo(cible + u'/' + relatif).path());
+        QFile::copy(f, cible + u'/' + relatif);
+    }
+}
+
+long mémoireRésidenteKo()
+{
+    std::ifstream f("/proc/self/status");
+    std::string ligne;
+    while (std::getline(f, ligne))
+        if (ligne.rfind("VmRSS:", 0) == 0)
+            return std::stol(ligne.substr(6));
+    return -1;
+}
+
+// The child: starts the program, reports the resident memory once the home screen is shown.
+int enfant(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    nombres::définirLocale(QLocale(QLocale::French, QLocale::France));
+    DialoguesScriptés dialogues;
+    Programme programme(QString::fromLocal8Bit(argv[2]), &dialogues);
+    if (!programme.démarrer())
+        return 1;
+    QApplication::processEvents();
+    std::printf("%ld\n", mémoireRésidenteKo());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+void Démarrage(benchmark::State& state)
+{
+    long mémoire = 0;
+    for (auto _ : state) {
+        int tube[2];
+        if (pipe(tube) != 0)
+            state.SkipWithError("pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
+        posix_spawn_file_actions_addclose(&actions, tube[0]);
+        const std::string dossier = gDossier.toStdString();
+        char* args[] = {gExécutable.data(), const_cast<char*>("--enfant"), const_cast<char*>(dossier.c_str()), nullptr};
+        const auto début = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, gExécutable.c_str(), &actions, nullptr, args, environ) != 0)
+            state.SkipWithError("spawn");
+        close(tube[1]);
+        char tampon[64] = {};
+        const ssize_t n = read(tube[0], tampon, sizeof tampon - 1);
+        const auto fin = std::chrono::steady_clock::now();
+        close(tube[0]);
+        int statut = 0;
+        waitpid(pid, &statut, 0);
+        posix_spawn_file_actions_destroy(&actions);
+        if (n <= 0)
+            state.SkipWithError("the program did not start");
+        mémoire = std::atol(tampon);
+        state.SetIterationTime(std::chrono::duration<double>(fin - début).count());
+    }
+    state.counters["RSS_Mo"] = double(mémoire) / 1024.0;
+}
+BENCHMARK(Démarrage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+
+void ClicRoyaume(benchmark::State& state)
+{
+    DialoguesScriptés dialogues;
+    Programme programme(gDossier, &dialogues);
+    if (!programme.démarrer()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    frm_Accueil& accueil = programme.Accueil();
+    bool bascule = false;
+    for (auto _ : state) {
+        bascule = !bascule;
+        if (bascule)
+            accueil.img_Hibernia_Click();
+        else
+            accueil.img_Midgard_Click();
+    }
+}
+BENCHMARK(ClicRoyaume)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "--enfant") == 0)
+        return enfant(argc, argv);
+    gExécutable = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    nombres::définirLocale(QLocale(QLocale::French, QLocale::France));
+    QTemporaryDir dossier;
+    copierDossier(QStringLiteral(TAVREL_DOSSIER_CONSTRUIT), dossier.path());
+    QFile::remove(dossier.filePath("tavrel"));
+    gDossier = dossier.path();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

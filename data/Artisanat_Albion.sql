@@ -1,1 +1,0 @@
--- Game content of Albion.

@@ -1,0 +1,124 @@
+// The database layer: opening, reading, writing with the column's type, linked tables.
+#include "outils.h"
+
+#include <sqlite3.h>
+
+class Base : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        chemin = dir.filePath("essai.mdb");
+        sqlite3* s = nullptr;
+        sqlite3_open(chemin.toUtf8().constData(), &s);
+        sqlite3_exec(s,
+                     "CREATE TABLE Lignes (Num INTEGER PRIMARY KEY AUTOINCREMENT, Nom TEXT, Nb SMALLINT, Prix CURRENCY,"
+                     " Taux DOUBLE);"
+                     "INSERT INTO Lignes (Nom, Nb, Prix, Taux) VALUES ('Épée', 2, 76.29, 0.5), ('Arc', 1, 0.005, NULL);"
+                     "CREATE VIEW R_Lignes AS SELECT Num, Nom AS \"Lignes.Nom\", Prix FROM Lignes;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(s);
+    }
+    QTemporaryDir dir;
+    QString chemin;
+};
+
+TEST_F(Base, LitLesChampsAvecLeurType)
+{
+    auto b = db::Database::OpenDatabase(chemin);
+    auto rs = b->OpenRecordset("SELECT * FROM R_Lignes WHERE \"Lignes.Nom\" = ?", {QStringLiteral("Épée")}, db::Snapshot);
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields("Lignes.Nom").texte(), "Épée");
+    EXPECT_EQ(rs->Fields("Prix").texte(), "76,29");
+    EXPECT_EQ(rs->Fields("Prix").montant().dixMillièmes(), 762900);
+    EXPECT_THROW(rs->Fields("Absent"), db::Erreur);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_THROW(rs->Fields("Prix"), db::Erreur);
+    // Rows of a stored query cannot be edited; those of a table can.
+    auto vue = b->OpenRecordset("SELECT * FROM R_Lignes");
+    EXPECT_THROW(vue->Edit(), db::Erreur);
+    auto arc = b->OpenRecordset("SELECT * FROM Lignes WHERE Nom = ?", {QStringLiteral("Arc")});
+    EXPECT_TRUE(arc->Fields("Taux").estNull());
+    EXPECT_EQ(arc->Fields("Prix").texte(), "0,005");
+}
+
+TEST_F(Base, ÉcritLesTextesSelonLeTypeDeLaColonne)
+{
+    auto b = db::Database::OpenDatabase(chemin);
+    auto rs = b->OpenRecordset("SELECT * FROM Lignes");
+    rs->AddNew();
+    rs->setField("Nom", "Bouclier");
+    rs->setField("Nb", "2,5");
+    rs->setField("Prix", "12,34567");
+    rs->setField("Taux", "1,25");
+    rs->Update();
+    auto lu = b->OpenRecordset("SELECT * FROM Lignes WHERE Nom = 'Bouclier'", {}, db::Snapshot);
+    EXPECT_EQ(lu->Fields("Nb").texte(), "2");
+    EXPECT_EQ(lu->Fields("Prix").texte(), "12,3457");
+    EXPECT_EQ(lu->Fields("Taux").texte(), "1,25");
+    EXPECT_EQ(lu->Fields("Num").texte(), "3");
+
+    // A value the column cannot take is refused and nothing is written.
+    for (const auto& [champ, texte] : {std::pair{"Nb", "beaucoup"}, {"Nb", "40000"}, {"Prix", ""}, {"Prix", "1.5"}}) {
+        auto r = b->OpenRecordset("SELECT * FROM Lignes WHERE Nom = 'Arc'");
+        r->Edit();
+        r->setField("Nom", "Changé");
+        r->setField(champ, texte);
+        EXPECT_THROW(r->Update(), db::Erreur) << champ << " " << texte;
+    }
+    EXPECT_EQ(lire(chemin, "SELECT count(*) FROM Lignes WHERE Nom = 'Changé'"), "0");
+
+    auto r = b->OpenRecordset("SELECT Nom, Prix FROM Lignes ORDER BY Num");
+    r->MoveNext();
+    r->Edit();
+    r->setField("Prix", "0,0050");
+    r->Update();
+    EXPECT_EQ(r->Fields("Prix").texte(), "0,005");
+    EXPECT_EQ(lire(chemin, "SELECT Prix FROM Lignes WHERE Nom = 'Arc'"), "0,005");
+}
+
+TEST_F(Base, FichierAbsentOuIllisible)
+{
+    EXPECT_THROW(db::Database::OpenDatabase(dir.filePath("absent.mdb")), db::Erreur);
+    QFile f(dir.filePath("texte.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ceci n'est pas une base de données, loin de là, vraiment pas du tout");
+    f.close();
+    EXPECT_THROW(db::Database::OpenDatabase(dir.filePath("texte.mdb")), db::Erreur);
+    EXPECT_FALSE(QFile::exists(dir.filePath("absent.mdb")));
+    EXPECT_EQ(db::identifiant("a\"b"), "\"a\"\"b\"");
+}
+
+TEST_F(Base, TableLiéeEtRequêteQuiLaLit)
+{
+    {
+        sqlite3* s = nullptr;
+        sqlite3_open(dir.filePath("source.mdb").toUtf8().constData(), &s);
+        sqlite3_exec(s, "CREATE TABLE ListeObjets (Num INTEGER, Nom TEXT); INSERT INTO ListeObjets VALUES (7, 'Teinture');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(s);
+    }
+    exécuterSql(chemin, "CREATE TABLE _Liaisons (NomTable TEXT PRIMARY KEY, Connect TEXT, TableSource TEXT)");
+    exécuterSql(chemin, "CREATE TABLE \"_RequêtesLiées\" (Ordre INTEGER PRIMARY KEY, Nom TEXT, Texte TEXT)");
+    exécuterSql(chemin, "INSERT INTO _Liaisons VALUES ('Alchimie_ListeObjets', ';DATABASE=/nulle/part/source.mdb', 'ListeObjets')");
+    exécuterSql(chemin, "INSERT INTO \"_RequêtesLiées\" VALUES (1, 'R_Teintes', "
+                        "'SELECT l.Nom AS \"Lignes.Nom\", a.Nom AS \"Alchimie_ListeObjets.Nom\" FROM Lignes l, Alchimie_ListeObjets a')");
+
+    auto b = db::Database::OpenDatabase(chemin);
+    EXPECT_THROW(b->OpenRecordset("SELECT * FROM Alchimie_ListeObjets"), db::Erreur);
+    auto t = b->TableDefs("Alchimie_ListeObjets");
+    EXPECT_EQ(t.Connect(), ";DATABASE=/nulle/part/source.mdb");
+    EXPECT_THROW(t.RefreshLink(), db::Erreur);
+    t.setConnect(";DATABASE=" + dir.filePath("source.mdb"));
+    t.RefreshLink();
+    auto rs = b->OpenRecordset("SELECT * FROM R_Teintes ORDER BY \"Lignes.Nom\"", {}, db::Snapshot);
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields("Alchimie_ListeObjets.Nom").texte(), "Teinture");
+    EXPECT_EQ(rs->Fields("Lignes.Nom").texte(), "Arc");
+    b->Close();
+    // The new connection is kept in the file and used by the next opening.
+    auto encore = db::Database::OpenDatabase(chemin);
+    EXPECT_EQ(encore->OpenRecordset("SELECT Num FROM Alchimie_ListeObjets")->Fields("Num").texte(), "7");
+    EXPECT_THROW(encore->TableDefs("Inconnue"), db::Erreur);
+}
