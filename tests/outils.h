@@ -16,10 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-// Texts in failure messages as text, not as arrays of bytes.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A program folder of the test's own: copies of the databases, which the program writes, and
 // links to the picture folders laid out by the build, which it only reads (a test that needs a
