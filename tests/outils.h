@@ -111,9 +111,8 @@ protected:
     }
     static void choisir(ListBox* l, int ligne)
     {
-        QListWidgetItem* e = l->item(ligne);
-        ASSERT_NE(e, nullptr);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(e).center());
+        ASSERT_LT(ligne, l->ListCount());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->rectangleLigne(ligne).center());
     }
 
     DossierProgramme dossier;

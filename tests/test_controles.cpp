@@ -111,11 +111,11 @@ TEST_F(Contrôles, ListeSimpleGardeLOrdreDAjout)
     for (const char* e : {"c", "a", "b"})
         liste->AddItem(QString::fromUtf8(e));
     EXPECT_EQ(liste->List(0), QStringLiteral("c"));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(2)).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->rectangleLigne(2).center());
     EXPECT_EQ(clics, 1);
     EXPECT_EQ(liste->ListIndex(), 2);
     EXPECT_EQ(liste->Text(), QStringLiteral("b"));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(2)).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->rectangleLigne(2).center());
     EXPECT_EQ(clics, 1);
     liste->setListIndex(0);
     EXPECT_EQ(clics, 2);

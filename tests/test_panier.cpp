@@ -138,7 +138,6 @@ TEST_F(TestPanier, DispositionDeLEcran)
     }
     EXPECT_TRUE(p.cbo_Commandes->Sorted());
     EXPECT_FALSE(p.lst_Num->Visible());
-    EXPECT_FALSE(p.lst_Objet->isSortingEnabled());
     for (CommandButton* b : {p.cmd_SupprimerObjet, p.cmd_SupprimerCommande, p.cmd_Enregistrer, p.cmd_Retour})
         EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
 

@@ -229,50 +229,66 @@ void ComboBox::setForeColor(int numéro)
 // ----- ListBox -----
 
 ListBox::ListBox(Form* f, const QString& nom, int left, int top, int width, int height)
-    : QListWidget(f), Contrôle(this, f, nom, left, top, width, height)
+    : QListView(f), Contrôle(this, f, nom, left, top, width, height), m_modèle(new QStringListModel(this))
 {
+    setModel(m_modèle);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int i) { choisi(i); });
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { choisi(i.isValid() ? i.row() : -1); });
 }
 
-QString ListBox::List(int i) const
+QString ListBox::List(int i) const { return m_modèle->data(m_modèle->index(i), Qt::DisplayRole).toString(); }
+
+void ListBox::montrerSélection()
 {
-    const QListWidgetItem* e = item(i);
-    return e ? e->text() : QString();
+    const QSignalBlocker bloqueur(selectionModel());
+    if (m_index < 0)
+        selectionModel()->clear();
+    else
+        selectionModel()->setCurrentIndex(m_modèle->index(m_index), QItemSelectionModel::ClearAndSelect);
+    viewport()->update();
 }
 
-void ListBox::AddItem(const QString& entrée)
-{
-    const QSignalBlocker bloqueur(this);
-    addItem(entrée);
-}
+void ListBox::AddItem(const QString& entrée) { AddItems(QStringList{entrée}); }
 
 void ListBox::AddItems(const QStringList& entrées)
 {
-    const QSignalBlocker bloqueur(this);
-    addItems(entrées);
+    if (entrées.isEmpty())
+        return;
+    {
+        const QSignalBlocker bloqueur(selectionModel());
+        if (m_modèle->rowCount() == 0) {
+            m_modèle->setStringList(entrées);
+        } else {
+            const int début = m_modèle->rowCount();
+            m_modèle->insertRows(début, int(entrées.size()));
+            for (int k = 0; k < entrées.size(); ++k)
+                m_modèle->setData(m_modèle->index(début + k), entrées[k]);
+        }
+    }
+    montrerSélection();
 }
 
 void ListBox::Clear()
 {
     {
-        const QSignalBlocker bloqueur(this);
-        clear();
+        const QSignalBlocker bloqueur(selectionModel());
+        m_modèle->setStringList({});
     }
     m_index = -1;
+    montrerSélection();
 }
 
 void ListBox::setListIndex(int i)
 {
-    if (i < -1 || i >= count())
+    if (i < -1 || i >= ListCount())
         i = -1;
     if (i == m_index)
         return;
     m_index = i;
-    {
-        const QSignalBlocker bloqueur(this);
-        setCurrentRow(i);
-    }
+    montrerSélection();
     evenements::exécuter(Click);
 }
 

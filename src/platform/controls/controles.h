@@ -11,7 +11,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -111,7 +112,9 @@ private:
     QString m_texte;
 };
 
-class ListBox : public QListWidget, public Contrôle {
+// A list of texts in the order of adding. It keeps its entries in a string model, so that lists
+// of thousands of lines fill and empty at once.
+class ListBox : public QListView, public Contrôle {
 public:
     ListBox(Form* f, const QString& nom, int left, int top, int width, int height);
     Genre genre() const override { return Genre::ListBox; }
@@ -120,17 +123,21 @@ public:
     // Many entries at the end in one step, as AddItem one by one would (for long lists).
     void AddItems(const QStringList& entrées);
     void Clear();
-    int ListCount() const { return count(); }
+    int ListCount() const { return m_modèle->rowCount(); }
     QString List(int i) const;
     int ListIndex() const { return m_index; }
     void setListIndex(int i);
     // The selected entry's text, or the empty text.
     QString Text() const { return m_index >= 0 ? List(m_index) : QString(); }
+    // Where row i stands in the list's viewport, for a click.
+    QRect rectangleLigne(int i) const { return visualRect(m_modèle->index(i)); }
 
     std::function<void()> Click;
 
 private:
     void choisi(int i);
+    void montrerSélection();
+    QStringListModel* m_modèle;
     int m_index = -1;
 };
 
