@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paquets=(cmake make g++ pkg-config qt6-base-dev libqt6svg6 libsqlite3-dev libgif-dev
+paquets=(cmake make g++ pkg-config qt6-base-dev libsqlite3-dev libgif-dev
          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core)
 manquants=()
 for p in "${paquets[@]}"; do
