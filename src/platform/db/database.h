@@ -150,6 +150,11 @@ private:
     int m_attachements = 0;
 };
 
+// The SQL function every connection has for the name filters: contient(texte, mot) is 1 when
+// the text holds the word, case-insensitive with accented capitals folded, "%" and "_" taken
+// literally (see platform/texte/correspondance.h); Null when either side is Null.
+inline constexpr const char* kFonctionContient = "contient";
+
 // A table or column name made from text, quoted as an SQL identifier.
 QString identifiant(const QString& nom);
 
