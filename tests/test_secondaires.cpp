@@ -495,3 +495,44 @@ TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
     EXPECT_TRUE(dialogues->messages.isEmpty());
     EXPECT_EQ(panier(QStringLiteral("SELECT Nom || '|' || Nb FROM PanierGlobal")), QStringLiteral("Barde de fer lourde|1"));
 }
+
+// Every object of the sample data, in each realm: every recycled object at every degree has its
+// figures, every saddlery object its prices and its basket line.
+TEST_F(TestSecondaires, ChaqueObjetDeChaqueRoyaumeSeCalcule)
+{
+    ouvrir();
+    int lignesAttendues = 0;
+    for (Image* royaume : {prog->Accueil().img_Albion, prog->Accueil().img_Hibernia, prog->Accueil().img_Midgard}) {
+        cliquer(é->cmd_Retour);
+        cliquer(royaume);
+        cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
+        const QString nomRoyaume = variables().RoyaumeActif;
+        for (const char* article : {"Maroquinerie", "Menuiserie", "Métallurgie", "Tissage"}) {
+            menu(QString::fromUtf8(article));
+            ASSERT_GT(é->cbo_ObjetSecondaire->ListCount(), 0) << article;
+            for (const QString& objet : entrées(é->cbo_ObjetSecondaire)) {
+                choisir(é->cbo_ObjetSecondaire, objet);
+                ASSERT_EQ(é->cbo_Degré->ListCount(), 10) << objet.toStdString();
+                for (const QString& degré : entrées(é->cbo_Degré)) {
+                    choisir(é->cbo_Degré, degré);
+                    const std::string où = (nomRoyaume + u' ' + objet + u' ' + degré).toStdString();
+                    EXPECT_NE(é->txt_PrixCoûtant->Text(), QStringLiteral("0")) << où;
+                    EXPECT_FALSE(é->txt_Gain->Text().isEmpty()) << où;
+                    EXPECT_FALSE(é->img_Niveau->Picture().isNull()) << où;
+                }
+            }
+        }
+        for (const char* article : {"Bardes", "Carapaçons", "Sacoches"}) {
+            menu(QString::fromUtf8(article));
+            ASSERT_GT(é->cbo_ObjetSecondaire->ListCount(), 0) << article;
+            for (const QString& objet : entrées(é->cbo_ObjetSecondaire)) {
+                choisir(é->cbo_ObjetSecondaire, objet);
+                EXPECT_NE(é->txt_SelleriePrixVente->Text(), QStringLiteral("0")) << objet.toStdString();
+                cliquer(é->cmd_AjouterPanier);
+                ++lignesAttendues;
+            }
+        }
+        EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(lignesAuPanier(), QString::number(lignesAttendues));
+}

@@ -2,6 +2,7 @@
 //   captures [dossier-du-programme] [dossier-des-images]
 // The program starts on its folder (by default the one the build laid out) as a person would
 // see it; each screen is shown in turn, drawn into <nom de l'écran>.png, and hidden again.
+#include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
@@ -14,6 +15,45 @@
 #include <QLocale>
 
 #include <cstdio>
+
+namespace {
+
+bool capturer(Form& f, const QString& sortie, const QString& nom)
+{
+    f.Show();
+    QApplication::processEvents();
+    const QString fichier = QDir(sortie).filePath(nom + QStringLiteral(".png"));
+    if (!f.grab().save(fichier)) {
+        std::fprintf(stderr, "échec de l'écriture de %s\n", qPrintable(fichier));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(fichier));
+    return true;
+}
+
+void choisir(ComboBox* c, const QString& entrée) { c->setListIndex(c->findText(entrée)); }
+
+// The secondary crafts screen in each mode, with an object chosen and its figures.
+bool capturerSecondaires(Programme& programme, const QString& sortie)
+{
+    frm_ArtisanatsSecondaires& f = programme.ArtisanatsSecondaires();
+    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Maroquinerie")));
+    choisir(f.cbo_ObjetSecondaire, QStringLiteral("Ceinturon de cuir"));
+    choisir(f.cbo_Degré, QStringLiteral("en cuir bouilli"));
+    f.txt_NbObjet->setText(QStringLiteral("20"));
+    f.txt_CoûtSuppl->setText(QStringLiteral("12,5"));
+    if (!capturer(f, sortie, f.Name() + QStringLiteral("_Recyclage")))
+        return false;
+    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Bardes")));
+    choisir(f.cbo_Degré, QStringLiteral("barde"));
+    choisir(f.cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    f.txt_SellerieNbObjets->setText(QStringLiteral("2"));
+    const bool fait = capturer(f, sortie, f.Name() + QStringLiteral("_Sellerie"));
+    f.Hide();
+    return fait;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,18 +86,15 @@ int main(int argc, char** argv)
     int n = 0;
     for (Form* f : programme.fenêtres().chargées()) {
         const bool montré = f->isVisible();
-        f->Show();
-        QApplication::processEvents();
-        const QString fichier = QDir(sortie).filePath(f->Name() + QStringLiteral(".png"));
-        if (!f->grab().save(fichier)) {
-            std::fprintf(stderr, "échec de l'écriture de %s\n", qPrintable(fichier));
+        if (!capturer(*f, sortie, f->Name()))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(fichier));
         ++n;
         if (!montré)
             f->Hide();
     }
+    // Calculators with an object loaded.
+    if (!capturerSecondaires(programme, sortie))
+        return 1;
     for (const QString& m : dialogues.messages)
         std::fprintf(stderr, "message : %s\n", qPrintable(m));
     return n > 0 ? 0 : 1;

@@ -48,10 +48,12 @@ TextBox* chiffre(Form* f, const QString& nom, int left, int top, const QString& 
 
 Label* titre(Form* f, const QString& nom, const QString& caption, int left, int top)
 {
-    auto* l = new Label(f, nom, caption, left, top);
+    // The caption comes after the font, so that the label takes the width of the bold text.
+    auto* l = new Label(f, nom, QString(), left, top);
     QFont g = l->font();
     g.setBold(true);
     l->setFont(g);
+    l->setCaption(caption);
     return l;
 }
 
