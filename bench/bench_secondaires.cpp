@@ -41,28 +41,19 @@ void ClicMenu(benchmark::State& state)
         state.SkipWithError("the object list is empty");
 }
 
-void ChoixObjetRecyclage(benchmark::State& state)
+// An object choice: recycling (its rows and degree list) or saddlery (its whole recipe and prices).
+void ChoixObjet(benchmark::State& state)
 {
     frm_ArtisanatsSecondaires& f = écran();
-    cliquerMenu(f, QStringLiteral("Maroquinerie"));
-    const QString objets[] = {QStringLiteral("Lanières de cuir"), QStringLiteral("Ceinturon de cuir")};
+    const bool sellerie = state.range(0);
+    cliquerMenu(f, sellerie ? QStringLiteral("Bardes") : QStringLiteral("Maroquinerie"));
+    const QString objets[] = {sellerie ? QStringLiteral("Barde de fer lourde") : QStringLiteral("Lanières de cuir"),
+                              sellerie ? QStringLiteral("Chanfrein d'acier") : QStringLiteral("Ceinturon de cuir")};
     int i = 0;
     for (auto _ : state)
         choisir(f.cbo_ObjetSecondaire, objets[i++ % 2]);
-    if (f.cbo_Degré->ListCount() != 10)
-        state.SkipWithError("the degree list is not filled");
-}
-
-void ChoixObjetSellerie(benchmark::State& state)
-{
-    frm_ArtisanatsSecondaires& f = écran();
-    cliquerMenu(f, QStringLiteral("Bardes"));
-    const QString objets[] = {QStringLiteral("Barde de fer lourde"), QStringLiteral("Chanfrein d'acier")};
-    int i = 0;
-    for (auto _ : state)
-        choisir(f.cbo_ObjetSecondaire, objets[i++ % 2]);
-    if (!f.recetteChargée())
-        state.SkipWithError("no recipe loaded");
+    if (sellerie ? !f.recetteChargée() : f.cbo_Degré->ListCount() != 10)
+        state.SkipWithError("the object is not loaded");
 }
 
 void ChoixDegré(benchmark::State& state)
@@ -103,8 +94,8 @@ void Frappe(benchmark::State& state)
 
 BENCHMARK(ClicMenu)->ArgName("sellerie")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(ChoixObjetRecyclage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ChoixObjetSellerie)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ChoixObjet)->ArgName("sellerie")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(ChoixDegré)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(Frappe)->ArgName("sellerie")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
