@@ -1,5 +1,7 @@
 #include "platform/db/database.h"
 
+#include "platform/texte/correspondance.h"
+
 #include <QFileInfo>
 #include <QHash>
 
@@ -100,6 +102,21 @@ bool mêmeTable(sqlite3_stmt* st)
     const char* a = sqlite3_column_table_name(st, 0);
     const char* b = sqlite3_column_table_name(st, 1);
     return a && b && qstrcmp(a, b) == 0;
+}
+
+// contient(texte, mot): the name filters' match (platform/texte/correspondance.h); Null when
+// either side is Null, as LIKE gives.
+void fonctionContient(sqlite3_context* ctx, int, sqlite3_value** args)
+{
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto lire = [](sqlite3_value* v) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QString::fromUtf8(t, sqlite3_value_bytes(v));
+    };
+    sqlite3_result_int(ctx, correspondance::contient(lire(args[0]), lire(args[1])) ? 1 : 0);
 }
 
 struct Instruction {
@@ -364,6 +381,8 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
     sqlite3_busy_timeout(base->m_sqlite, gAttenteVerrou);
     // A name in double quotes is a name, never a text: a missing column is reported as missing.
     sqlite3_db_config(base->m_sqlite, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_create_function_v2(base->m_sqlite, kFonctionContient, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               fonctionContient, nullptr, nullptr, nullptr);
     const int code = sqlite3_exec(base->m_sqlite, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
         throw Erreur(occupée(code) ? messageOccupée(chemin) : messageIllisible(chemin));

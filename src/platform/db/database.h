@@ -188,6 +188,11 @@ private:
 // the message that it is in use (5 seconds).
 void définirAttenteVerrou(int millisecondes);
 
+// The SQL function every connection has for the name filters: contient(texte, mot) is 1 when
+// the text holds the word, case-insensitive with accented capitals folded, "%" and "_" taken
+// literally (see platform/texte/correspondance.h); Null when either side is Null.
+inline constexpr const char* kFonctionContient = "contient";
+
 // A table or column name made from text, quoted as an SQL identifier.
 QString identifiant(const QString& nom);
 
