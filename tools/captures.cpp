@@ -2,6 +2,7 @@
 //   captures [dossier-du-programme] [dossier-des-images]
 // The program starts on its folder (by default the one the build laid out) as a person would
 // see it; each screen is shown in turn, drawn into <nom de l'écran>.png, and hidden again.
+#include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogues.h"
@@ -20,7 +21,6 @@ namespace {
 
 bool capturer(Form& f, const QString& sortie, const QString& nom)
 {
-    f.Show();
     QApplication::processEvents();
     const QString fichier = QDir(sortie).filePath(nom + QStringLiteral(".png"));
     if (!f.grab().save(fichier)) {
@@ -33,24 +33,37 @@ bool capturer(Form& f, const QString& sortie, const QString& nom)
 
 void choisir(ComboBox* c, const QString& entrée) { c->setListIndex(c->findText(entrée)); }
 
-// The secondary crafts screen in each mode, with an object chosen and its figures.
-bool capturerSecondaires(Programme& programme, const QString& sortie)
+// The manual crafts screen on a weapon that needs an alchemy object, so that every group shows.
+void préparerArtisanatsManuels(frm_ArtisanatsManuels& f)
 {
-    frm_ArtisanatsSecondaires& f = programme.ArtisanatsSecondaires();
+    for (const auto& e : f.Bar_Menus->Groups().front()->Items())
+        if (e->Caption() == u"Forge")
+            f.Bar_Menus_ItemClick(*e);
+    choisir(f.cbo_Produit, QStringLiteral("Épées"));
+    choisir(f.cbo_ProduitDétaillé, QStringLiteral("Épées à une main"));
+    choisir(f.cbo_Objet, QStringLiteral("Épée bâtarde durable"));
+    choisir(f.cbo_Degré, QStringLiteral("en dyr"));
+    choisir(f.cbo_TypeDégats, QStringLiteral("de glace"));
+    f.txt_NbEssais->setText(QStringLiteral("2"));
+}
+
+// The secondary crafts screen in recycling mode, an object chosen at a degree with its gain.
+void préparerRecyclage(frm_ArtisanatsSecondaires& f)
+{
     f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Maroquinerie")));
     choisir(f.cbo_ObjetSecondaire, QStringLiteral("Ceinturon de cuir"));
     choisir(f.cbo_Degré, QStringLiteral("en cuir bouilli"));
     f.txt_NbObjet->setText(QStringLiteral("20"));
     f.txt_CoûtSuppl->setText(QStringLiteral("12,5"));
-    if (!capturer(f, sortie, f.Name() + QStringLiteral("_Recyclage")))
-        return false;
+}
+
+// Then in saddlery mode: a kind word, an object with its four rows and its prices.
+void préparerSellerie(frm_ArtisanatsSecondaires& f)
+{
     f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Bardes")));
     choisir(f.cbo_Degré, QStringLiteral("barde"));
     choisir(f.cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
     f.txt_SellerieNbObjets->setText(QStringLiteral("2"));
-    const bool fait = capturer(f, sortie, f.Name() + QStringLiteral("_Sellerie"));
-    f.Hide();
-    return fait;
 }
 
 }  // namespace
@@ -86,15 +99,22 @@ int main(int argc, char** argv)
     int n = 0;
     for (Form* f : programme.fenêtres().chargées()) {
         const bool montré = f->isVisible();
+        f->Show();
+        if (f == &programme.ArtisanatsManuels())
+            préparerArtisanatsManuels(programme.ArtisanatsManuels());
+        if (f == &programme.ArtisanatsSecondaires())
+            préparerRecyclage(programme.ArtisanatsSecondaires());
         if (!capturer(*f, sortie, f->Name()))
             return 1;
         ++n;
+        if (f == &programme.ArtisanatsSecondaires()) {
+            préparerSellerie(programme.ArtisanatsSecondaires());
+            if (!capturer(*f, sortie, f->Name() + QStringLiteral("_Sellerie")))
+                return 1;
+        }
         if (!montré)
             f->Hide();
     }
-    // Calculators with an object loaded.
-    if (!capturerSecondaires(programme, sortie))
-        return 1;
     for (const QString& m : dialogues.messages)
         std::fprintf(stderr, "message : %s\n", qPrintable(m));
     return n > 0 ? 0 : 1;
