@@ -3,8 +3,10 @@
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 
 #include "basket/frm_Panier.h"
+#include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/menu_lateral.h"
 #include "platform/controls/imagelist.h"
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
@@ -19,30 +21,11 @@ namespace {
 constexpr int kX = 4440;
 constexpr int kColX = 7020, kColQté = 7200, kColÉgal = 7740, kColPrix = 7920;
 constexpr int kColPanneau = 10080;
-constexpr int kHauteur = 285;
-
-QString n(const char* préfixe, int i) { return QString::fromUtf8(préfixe) + QString::number(i); }
-
-TextBox* caché(Form* f, const QString& nom, const QString& texte = {})
-{
-    auto* b = new TextBox(f, nom, 0, 0, 600, kHauteur, texte);
-    b->setVisible(false);
-    return b;
-}
 
 TextBox* boîte(Form* f, const QString& nom, int left, int top, int width, const QString& texte = {})
 {
-    auto* b = new TextBox(f, nom, left, top, width, kHauteur, texte);
+    auto* b = new TextBox(f, nom, left, top, width, HauteurBoîte, texte);
     PrixSaisissable(b, false);
-    return b;
-}
-
-// A figure box: centred, locked and white, or typable in the input colour.
-TextBox* chiffre(Form* f, const QString& nom, int left, int top, const QString& texte, bool saisie)
-{
-    auto* b = new TextBox(f, nom, left, top, 1095, kHauteur, texte);
-    b->setCentré(true);
-    PrixSaisissable(b, saisie);
     return b;
 }
 
@@ -132,49 +115,49 @@ frm_ArtisanatsSecondaires::frm_ArtisanatsSecondaires() : Form(QStringLiteral("fr
     lbl21 = titre(this, QStringLiteral("lbl21"), QStringLiteral("Matériaux"), kX, 1800);
     for (int i = 0; i < 4; ++i) {
         const int y = 2160 + i * 360;
-        txt_MatériauxBruts[i] = caché(this, n("txt_MatériauxBruts", i + 1));
-        txt_Matériaux[i] = boîte(this, n("txt_Matériaux", i + 1), kX, y, 2520);
-        lbl_MatX[i] = new Label(this, n("lbl_MatX", i + 1), QStringLiteral("x"), kColX + 30, y + 30);
-        txt_MatériauxQté[i] = boîte(this, n("txt_MatériauxQté", i + 1), kColQté, y, 480, TexteNeutre::Nombre);
+        txt_MatériauxBruts[i] = BoîteCachée(this, NomNuméroté("txt_MatériauxBruts", i + 1));
+        txt_Matériaux[i] = boîte(this, NomNuméroté("txt_Matériaux", i + 1), kX, y, 2520);
+        lbl_MatX[i] = new Label(this, NomNuméroté("lbl_MatX", i + 1), QStringLiteral("x"), kColX + 30, y + 30);
+        txt_MatériauxQté[i] = boîte(this, NomNuméroté("txt_MatériauxQté", i + 1), kColQté, y, 480, TexteNeutre::Nombre);
         txt_MatériauxQté[i]->setCentré(true);
-        lbl_Mat[i] = new Label(this, n("lbl_Mat", i + 1), QStringLiteral("="), kColÉgal + 30, y + 30);
-        txt_PrixMat[i] = chiffre(this, n("txt_PrixMat", i + 1), kColPrix, y, TexteNeutre::Nombre, false);
-        txt_PrixMatUnitaire[i] = caché(this, n("txt_PrixMatUnitaire", i + 1), TexteNeutre::Nombre);
+        lbl_Mat[i] = new Label(this, NomNuméroté("lbl_Mat", i + 1), QStringLiteral("="), kColÉgal + 30, y + 30);
+        txt_PrixMat[i] = BoîteChiffre(this, NomNuméroté("txt_PrixMat", i + 1), kColPrix, y, TexteNeutre::Nombre, false);
+        txt_PrixMatUnitaire[i] = BoîteCachée(this, NomNuméroté("txt_PrixMatUnitaire", i + 1), TexteNeutre::Nombre);
     }
     lbl23 = new Label(this, QStringLiteral("lbl23"), QStringLiteral("Prix coûtant :"), kX, 3660);
-    txt_PrixCoûtant = chiffre(this, QStringLiteral("txt_PrixCoûtant"), kColPrix, 3630, TexteNeutre::Nombre, false);
+    txt_PrixCoûtant = BoîteChiffre(this, QStringLiteral("txt_PrixCoûtant"), kColPrix, 3630, TexteNeutre::Nombre, false);
     lbl22 = new Label(this, QStringLiteral("lbl22"), QStringLiteral("Prix de revente à un PNJ :"), kX, 4020);
-    txt_PrixRevente = chiffre(this, QStringLiteral("txt_PrixRevente"), kColPrix, 3990, TexteNeutre::Nombre, false);
+    txt_PrixRevente = BoîteChiffre(this, QStringLiteral("txt_PrixRevente"), kColPrix, 3990, TexteNeutre::Nombre, false);
 
     // Recycling panel.
     lbl_Recyclage = titre(this, QStringLiteral("lbl_Recyclage"), QStringLiteral("Gain du recyclage"), kX + 60, 4650);
     lbl_RecyclageMatPremière = new Label(this, QStringLiteral("lbl_RecyclageMatPremière"),
                                          QStringLiteral("Coût des matières premières suppl. :"), kX + 60, 5010);
-    txt_CoûtSuppl = chiffre(this, QStringLiteral("txt_CoûtSuppl"), kColPanneau, 4980, TexteNeutre::Nombre, true);
+    txt_CoûtSuppl = BoîteChiffre(this, QStringLiteral("txt_CoûtSuppl"), kColPanneau, 4980, TexteNeutre::Nombre, true);
     lbl_RecyclageNbObjets = new Label(this, QStringLiteral("lbl_RecyclageNbObjets"),
                                       QStringLiteral("Nombre d'objets fabriqués : "), kX + 60, 5370);
-    txt_NbObjet = chiffre(this, QStringLiteral("txt_NbObjet"), kColPanneau, 5340, TexteNeutre::Compte, true);
+    txt_NbObjet = BoîteChiffre(this, QStringLiteral("txt_NbObjet"), kColPanneau, 5340, TexteNeutre::Compte, true);
     lbl__RecyclageGain = new Label(this, QStringLiteral("lbl__RecyclageGain"),
                                    QStringLiteral("Gain total  (Produit revente - coût mat 1ère) :"), kX + 60, 5730);
-    txt_Gain = chiffre(this, QStringLiteral("txt_Gain"), kColPanneau, 5700, TexteNeutre::Nombre, false);
+    txt_Gain = BoîteChiffre(this, QStringLiteral("txt_Gain"), kColPanneau, 5700, TexteNeutre::Nombre, false);
 
     // Sale panel.
     lbl_InfosVente = titre(this, QStringLiteral("lbl_InfosVente"), QStringLiteral("Infos de Vente"), kX + 60, 4650);
     lbl_SellerieNbObjets = new Label(this, QStringLiteral("lbl_SellerieNbObjets"), QStringLiteral("Nb d'objets :"),
                                      kX + 60, 5010);
-    txt_SellerieNbObjets = chiffre(this, QStringLiteral("txt_SellerieNbObjets"), 6300, 4980, TexteNeutre::Compte, true);
+    txt_SellerieNbObjets = BoîteChiffre(this, QStringLiteral("txt_SellerieNbObjets"), 6300, 4980, TexteNeutre::Compte, true);
     lbl_SelleriePrixCoûtant = new Label(this, QStringLiteral("lbl_SelleriePrixCoûtant"), QStringLiteral("Prix coûtant :"),
                                         kX + 60, 5370);
     txt_SelleriePrixCoûtant =
-        chiffre(this, QStringLiteral("txt_SelleriePrixCoûtant"), 6300, 5340, TexteNeutre::Nombre, false);
+        BoîteChiffre(this, QStringLiteral("txt_SelleriePrixCoûtant"), 6300, 5340, TexteNeutre::Nombre, false);
     lbl_SelleriePrixVente = new Label(this, QStringLiteral("lbl_SelleriePrixVente"), QStringLiteral("Prix de vente :"),
                                       kX + 60, 5730);
-    txt_SelleriePrixVente = chiffre(this, QStringLiteral("txt_SelleriePrixVente"), 6300, 5700, TexteNeutre::Nombre, false);
+    txt_SelleriePrixVente = BoîteChiffre(this, QStringLiteral("txt_SelleriePrixVente"), 6300, 5700, TexteNeutre::Nombre, false);
     img_Objet = new Image(this, QStringLiteral("img_Objet"), 10320, 4860, 960, 960);
     // The picture name starts as "Vide", so that the first name written, the empty one too, runs
     // its handler.
-    txt_Image = caché(this, QStringLiteral("txt_Image"), QStringLiteral("Vide"));
-    txt_Icône = caché(this, QStringLiteral("txt_Icône"));
+    txt_Image = BoîteCachée(this, QStringLiteral("txt_Image"), QStringLiteral("Vide"));
+    txt_Icône = BoîteCachée(this, QStringLiteral("txt_Icône"));
 
     // The skins give these buttons their pictures; until then they carry captions.
     cmd_AjouterPanier = new CommandButton(this, QStringLiteral("cmd_AjouterPanier"), 9180, 6360, 2700, 495,
@@ -203,52 +186,19 @@ frm_ArtisanatsSecondaires::frm_ArtisanatsSecondaires() : Form(QStringLiteral("fr
 
 void frm_ArtisanatsSecondaires::Form_Load()
 {
-    frm_Configuration& configuration = programme().Configuration();
-    Bar_Menus->setRedraw(false);
-    Bar_Menus->setAnimation(false);
-    Bar_Menus->setImageListSmall(configuration.imglst_CraftPetit->hIml());
-    Bar_Menus->setImageListLarge(configuration.imglst_CraftGrand->hIml());
-    struct Élément {
-        const char16_t *clé, *caption;
-        int icône;
-        const char16_t* infobulle;
-    };
-    struct Groupe {
-        const char16_t *clé, *description;
-        bool artisanat;
-        std::vector<Élément> éléments;
-    };
-    const Groupe groupes[] = {
-        {u"Recyclage", u"Sélection d'un artisanat secondaire pour recycler des matériaux.", true,
-         {{u"Maroquinerie", u"Maroquinerie", 3, u"Travail du cuir."},
-          {u"Menuiserie", u"Menuiserie", 2, u"Travail du bois."},
-          {u"Métallurgie", u"Métallurgie", 1, u"Travail du métal."},
-          {u"Tissage", u"Tissage", 0, u"Travail du tissu."}}},
-        {u"Sellerie", u"Fabrication des objets pour équiper les chevaux.", true,
-         {{u"Bardes", u"Bardes", 1, u"Métallurgie."},
-          {u"Carapaçons", u"Carapaçons", 0, u"Tissage."},
-          {u"Sacoches", u"Sacoches", 3, u"Maroquinerie."}}},
-        {u"Panier", u"Gestion du panier.", false, {{u"OuvrirPanier", u"Voir le panier", 10, nullptr}}},
-    };
-    const int gris = 100 + 256 * 100 + 65536 * 100;
-    for (const Groupe& g : groupes) {
-        ExplorerBarGroup* groupe = Bar_Menus->ajouterGroupe(QString::fromUtf16(g.clé), QString::fromUtf16(g.clé));
-        groupe->setPliable(true);
-        groupe->setCouleurs(0, 0xFFFFFF, 0xFFFFFF, gris);
-        groupe->setDescription(QString::fromUtf16(g.description));
-        groupe->setSpécial(0);
-        for (const Élément& e : g.éléments) {
-            ExplorerBarItem* élément =
-                groupe->ajouterÉlément(QString::fromUtf16(e.clé), QString::fromUtf16(e.caption), e.icône);
-            if (e.infobulle)
-                élément->setToolTipText(QString::fromUtf16(e.infobulle));
-        }
-        if (g.artisanat) {
-            groupe->setFiligrane(1, 2);
-            groupe->setPicture(configuration.pct_Logo->Picture());
-        }
-    }
-    Bar_Menus->setRedraw(true);
+    ConstruireMenu(Bar_Menus,
+                   {{QStringLiteral("Recyclage"), QStringLiteral("Recyclage"),
+                     QStringLiteral("Sélection d'un artisanat secondaire pour recycler des matériaux."), 0, true,
+                     {{QStringLiteral("Maroquinerie"), QStringLiteral("Maroquinerie"), 3, QStringLiteral("Travail du cuir.")},
+                      {QStringLiteral("Menuiserie"), QStringLiteral("Menuiserie"), 2, QStringLiteral("Travail du bois.")},
+                      {QStringLiteral("Métallurgie"), QStringLiteral("Métallurgie"), 1, QStringLiteral("Travail du métal.")},
+                      {QStringLiteral("Tissage"), QStringLiteral("Tissage"), 0, QStringLiteral("Travail du tissu.")}}},
+                    {QStringLiteral("Sellerie"), QStringLiteral("Sellerie"),
+                     QStringLiteral("Fabrication des objets pour équiper les chevaux."), 0, true,
+                     {{QStringLiteral("Bardes"), QStringLiteral("Bardes"), 1, QStringLiteral("Métallurgie.")},
+                      {QStringLiteral("Carapaçons"), QStringLiteral("Carapaçons"), 0, QStringLiteral("Tissage.")},
+                      {QStringLiteral("Sacoches"), QStringLiteral("Sacoches"), 3, QStringLiteral("Maroquinerie.")}}},
+                    GroupePanier()});
 }
 
 void frm_ArtisanatsSecondaires::Bar_Menus_ItemClick(ExplorerBarItem& élément)
@@ -261,7 +211,7 @@ void frm_ArtisanatsSecondaires::Bar_Menus_ItemClick(ExplorerBarItem& élément)
         pct_Artisanat->setPicture(configuration.imglst_CraftGrand->ListImages(a->image));
         if (a->marge)
             MargeArtisanat = LireRéglage(configuration.*(a->marge));
-    } else if (caption == u"Voir le panier") {
+    } else if (caption == VoirLePanier) {
         programme().Panier().Show();
     }
     if (a && a->recyclage) {
@@ -366,16 +316,7 @@ void frm_ArtisanatsSecondaires::cmd_Retour_Click()
 void frm_ArtisanatsSecondaires::RéinitialiserChamps()
 {
     m_recette.oublier();
-    for (TextBox* b : txt_Matériaux)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : txt_MatériauxBruts)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : txt_MatériauxQté)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixMatUnitaire)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixMat)
-        b->setText(TexteNeutre::Nombre);
+    ViderLignesMatériaux(txt_Matériaux, txt_MatériauxBruts, txt_MatériauxQté, txt_PrixMatUnitaire, txt_PrixMat);
     txt_PrixRevente->setText(TexteNeutre::Nombre);
     txt_SellerieNbObjets->setText(TexteNeutre::Compte);
     txt_PrixCoûtant->setText(TexteNeutre::Nombre);
