@@ -33,6 +33,12 @@ public:
     void cmd_News_Click();
     void cmd_Quitter_Click();
 
+    // The skin in force is applied to the ten screens when a size is set; a new size applies the
+    // skin, then lays out every loaded screen from the skin's layout tables.
+    void txt_Skin_Change();
+    void txt_Résolution_Change();
+    int16_t IndexFeuille = 0;
+
     // Loads the current realm's craft settings into the settings screen's boxes.
     void ChargerConfiguration();
     QString ListeChamps;
@@ -42,6 +48,13 @@ protected:
     void fermetureDemandée() override;
 
 private:
+    void AppliquerSkin();
+    void DéfinirDossierImages(const QString& écran);
+    void AppliquerRésolution(int16_t indexFeuille);
+    // Lays out every loaded screen for the size in force.
+    void MettreEnPage();
+    bool m_miseEnPageAppliquée = false;
+
     void ChoisirRoyaume(const QString& royaume);
     void RelierTableAlchimie(const QString& royaume);
     void OuvrirCalculateur(Form& calculateur, Image* bannière, std::initializer_list<Form*> icônes);

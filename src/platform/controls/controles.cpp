@@ -217,6 +217,13 @@ void ComboBox::choisi(int i)
     evenements::exécuter(Click);
 }
 
+void ComboBox::setFontSize(double points)
+{
+    Contrôle::setFontSize(points);
+    m_height = sizeHint().height() * kTwipsParPixel;
+    placer();
+}
+
 int ComboBox::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::Text)); }
 
 void ComboBox::setForeColor(int numéro)
@@ -348,11 +355,19 @@ void Label::setForeColor(int numéro)
 
 void Label::setCentré(bool centré) { setAlignment(centré ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop); }
 
-void Label::setFontFamily(const QString& famille)
+void Label::setFontFamily(const QString& famille) { setFontFamilies({famille}); }
+
+void Label::setFontFamilies(const QStringList& familles)
 {
     QFont p = font();
-    p.setFamily(famille);
+    p.setFamilies(familles);
     setFont(p);
+    ajuster();
+}
+
+void Label::setFontSize(double points)
+{
+    Contrôle::setFontSize(points);
     ajuster();
 }
 

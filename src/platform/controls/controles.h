@@ -54,7 +54,7 @@ public:
     virtual void setHeight(int twips);
 
     double FontSize() const;
-    void setFontSize(double points);
+    virtual void setFontSize(double points);
 
 protected:
     friend class Form;
@@ -101,6 +101,7 @@ public:
     int ForeColor() const;
     void setForeColor(int numéro);
     void setHeight(int) override {}  // a combo box's height follows its font
+    void setFontSize(double points) override;
 
     std::function<void()> Click;
 
@@ -153,6 +154,9 @@ public:
     void setForeColor(int numéro);
     void setCentré(bool centré);
     void setFontFamily(const QString& famille);
+    // The first family of the list that the machine has.
+    void setFontFamilies(const QStringList& familles);
+    void setFontSize(double points) override;
     void setWidth(int twips) override;
     void setHeight(int twips) override;
 
