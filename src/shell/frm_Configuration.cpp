@@ -3,9 +3,8 @@
 #include "display/habillage.h"
 #include "platform/db/database.h"
 
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QRegularExpression>
-#include <QShortcut>
 
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
@@ -138,9 +137,7 @@ frm_Configuration::frm_Configuration() : Form(QStringLiteral("frm_Configuration"
     cmd_Récup->Click = [this] { cmd_Récup_Click(); };
     cmd_Couleur->Click = [this] { cmd_Couleur_Click(); };
 
-    // Whoever prepares a skin shows or hides the two tool buttons with Ctrl+Maj+H.
-    auto* outils = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this);
-    connect(outils, &QShortcut::activated, this, [this] { montrerOutilsHabillage(!cmd_Récup->Visible()); });
+
 }
 
 void frm_Configuration::cmd_Validation_Click()
@@ -232,4 +229,14 @@ void frm_Configuration::montrerOutilsHabillage(bool montrer)
 {
     cmd_Récup->setVisible(montrer);
     cmd_Couleur->setVisible(montrer);
+}
+
+// Whoever prepares a skin shows or hides the two tool buttons with Ctrl+Maj+H.
+void frm_Configuration::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_H && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        montrerOutilsHabillage(!cmd_Récup->Visible());
+        return;
+    }
+    Form::keyPressEvent(e);
 }

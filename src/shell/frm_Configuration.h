@@ -72,6 +72,9 @@ public:
     // Maroquinerie, Menuiserie, Métallurgie, Tissage, Légendaires.
     const std::array<RéglageArtisanat, 11>& réglages() const { return m_réglages; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     TextBox* boîte(const QString& nom, int left, int top);
     std::array<RéglageArtisanat, 11> m_réglages;
