@@ -257,7 +257,7 @@ void frm_Accueil::AppliquerSkin()
     const QString skin = txt_Skin->Text();
     v.DossierSkin = dossierSkin(skin) + u'/';
     v.CheminBaseSkin = cheminBaseSkin(skin);
-    v.BaseSecondaire = db::Database::OpenDatabase(v.CheminBaseSkin);
+    const db::BaseOuverte base(v.BaseSecondaire, v.CheminBaseSkin, &v.EnregSecondaire);
     for (const ÉcranHabillé& e : écrans()) {
         DéfinirDossierImages(e.nom);
         Form* f = écranDuProgramme(e.nom);
@@ -274,8 +274,6 @@ void frm_Accueil::AppliquerSkin()
         if (e.nom == u"frm_Statut")
             v.DossierStatut = v.DossierImages + QStringLiteral("Statut/");
     }
-    v.BaseSecondaire->Close();
-    v.BaseSecondaire.reset();
 }
 
 void frm_Accueil::AppliquerRésolution(int16_t indexFeuille)
@@ -286,34 +284,23 @@ void frm_Accueil::AppliquerRésolution(int16_t indexFeuille)
         return;
     Form& S = *chargées[size_t(indexFeuille)];
     const QString N = S.Name();
-    v.BaseSecondaire = db::Database::OpenDatabase(v.CheminBaseSkin);
-    const auto fermer = [&v] {
-        v.EnregSecondaire.reset();
-        v.BaseSecondaire->Close();
-        v.BaseSecondaire.reset();
-    };
-    v.EnregSecondaire = v.BaseSecondaire->OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {N},
-                                                        db::Snapshot);
+    const db::BaseOuverte base(v.BaseSecondaire, v.CheminBaseSkin, &v.EnregSecondaire);
+    v.EnregSecondaire = base->OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {N},
+                                            db::Snapshot);
     // A screen without its row, its table or its own row keeps its layout.
-    if (v.EnregSecondaire->Eof()) {
-        fermer();
+    if (v.EnregSecondaire->Eof())
         return;
-    }
     const QString T = tableRésolution(N, estCommun(v.EnregSecondaire->Fields(QStringLiteral("Commun")).texte()),
                                       txt_Résolution->Text());
-    if (!v.BaseSecondaire->existeTable(T)) {
-        fermer();
+    if (!base->existeTable(T))
         return;
-    }
     // The table is read once; each name takes its row of the lowest Num.
-    v.EnregSecondaire = v.BaseSecondaire->OpenRecordset(
-        QStringLiteral("SELECT * FROM %1 ORDER BY Num").arg(db::identifiant(T)), {}, db::Snapshot);
+    v.EnregSecondaire = base->OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY Num").arg(db::identifiant(T)), {},
+                                            db::Snapshot);
     const QHash<QString, LigneRésolution> lignes = lignesParNom(*v.EnregSecondaire);
     const auto propre = lignes.constFind(N);
-    if (propre == lignes.cend()) {
-        fermer();
+    if (propre == lignes.cend())
         return;
-    }
     if (const auto l = propre->nombre(Colonne::Width); l && *l > 0 && propre->drapeau(Colonne::ChangeWidth))
         S.setWidth(int(*l));
     if (const auto h = propre->nombre(Colonne::Height); h && *h > 0 && propre->drapeau(Colonne::ChangeHeight))
@@ -323,5 +310,4 @@ void frm_Accueil::AppliquerRésolution(int16_t indexFeuille)
         if (l != lignes.cend())
             appliquerLigne(*c, *l);
     }
-    fermer();
 }

@@ -27,19 +27,17 @@ void frm_Configuration::cmd_Récup_Click()
                      .arg(écran.Name()));
         return;
     }
-    auto base = db::Database::OpenDatabase(chemin);
-    base->BeginTrans();
-    try {
-        auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM Temp"));
+    {
+        // Every row of the screen, or none.
+        std::unique_ptr<db::Database> handle;
+        std::unique_ptr<db::Recordset> rs;
+        const db::BaseOuverte base(handle, chemin, &rs);
+        db::Transaction transaction(*base);
+        rs = base->OpenRecordset(QStringLiteral("SELECT * FROM Temp"));
         for (const LigneRésolution& l : lignes)
             l.ajouter(*rs);
-        rs->Close();
-        base->CommitTrans();
-    } catch (...) {
-        base->Rollback();
-        throw;
+        transaction.valider();
     }
-    base->Close();
     d.MsgBox(QStringLiteral("Récupération de %1 effectuée.").arg(écran.Name()));
 }
 

@@ -1,0 +1,110 @@
+#include "crafts/commun/chiffres.h"
+
+#include "display/affichage.h"
+#include "platform/controls/controles.h"
+
+#include <cmath>
+
+namespace commun {
+
+namespace {
+// 10^11 money units, in ten-thousandths.
+constexpr int64_t kLimite = 100'000'000'000LL * 10'000LL;
+
+Chiffre borné(__int128 dixMillièmes)
+{
+    if (dixMillièmes <= -kLimite || dixMillièmes >= kLimite)
+        return std::nullopt;
+    return Montant::depuisDixMillièmes(int64_t(dixMillièmes));
+}
+}  // namespace
+
+Compte LireRéglage(const TextBox* boîte) { return nombres::entier16(boîte->Text()); }
+
+Chiffre LireMontant(const QString& texte)
+{
+    const auto m = Montant::depuisTexte(texte);
+    return m && dansLaPlage(*m) ? m : std::nullopt;
+}
+
+Chiffre LireMontant(const TextBox* boîte) { return LireMontant(boîte->Text()); }
+
+Compte LireCompte(const QString& texte) { return nombres::entier16(texte); }
+
+Compte LireCompte(const TextBox* boîte) { return LireCompte(boîte->Text()); }
+
+bool dansLaPlage(Montant m) { return m.dixMillièmes() > -kLimite && m.dixMillièmes() < kLimite; }
+
+Chiffre somme(Chiffre a, Chiffre b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return borné(__int128(a->dixMillièmes()) + b->dixMillièmes());
+}
+
+Chiffre différence(Chiffre a, Chiffre b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return borné(__int128(a->dixMillièmes()) - b->dixMillièmes());
+}
+
+Chiffre produit(Chiffre a, std::optional<int64_t> n)
+{
+    if (!a || !n)
+        return std::nullopt;
+    return borné(__int128(a->dixMillièmes()) * *n);
+}
+
+Chiffre produit(Chiffre a, Compte n)
+{
+    if (!n)
+        return std::nullopt;
+    return produit(a, std::optional<int64_t>(*n));
+}
+
+Chiffre produit(Chiffre a, Chiffre b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    // Both factors lie in the range, so the rounded product of the number layer cannot wrap
+    // before it is checked: |a × b| < 10^22 units² fits 128 bits; check the exact product first.
+    const __int128 brut = __int128(a->dixMillièmes()) * b->dixMillièmes();
+    if (brut / 10000 <= -__int128(kLimite) - 1 || brut / 10000 >= __int128(kLimite) + 1)
+        return std::nullopt;
+    const Montant p = *a * *b;
+    return dansLaPlage(p) ? std::optional<Montant>(p) : std::nullopt;
+}
+
+std::optional<double> avecMarge(Chiffre a, Compte pourcent)
+{
+    if (!a || !pourcent)
+        return std::nullopt;
+    return a->réel() * (1.0 + double(*pourcent) / 100.0);
+}
+
+std::optional<double> somme(std::optional<double> a, std::optional<double> b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return *a + *b;
+}
+
+QString texte(Chiffre m) { return m ? m->texte() : QString(); }
+
+QString texte(std::optional<double> v) { return v && std::isfinite(*v) ? nombres::texteRéel(*v) : QString(); }
+
+void Écrire(TextBox* boîte, Chiffre m) { boîte->setText(texte(m)); }
+
+void Écrire(TextBox* boîte, std::optional<double> v) { boîte->setText(texte(v)); }
+
+void AfficherBadge(const QString& niveau, Compte niveauArtisan, Image* badge)
+{
+    if (!niveauArtisan) {
+        badge->setPicture(QPixmap());
+        return;
+    }
+    Affichage::AfficherCouleurNiveau(niveau, *niveauArtisan, badge);
+}
+
+}  // namespace commun
