@@ -137,7 +137,7 @@ void mettreÀLÉchelle(LigneRésolution& l, Colonne c, double k) {
 
 // The captured rows of a screen at ratio k, in the skin's colours. The kinds that the capture
 // leaves bare (list boxes, the side menu) get their position and size too, so that they follow
-// the rest of the screen; a one-line label is kept wide enough for its text at the new font.
+// the rest of the screen; a label sized by its caption is kept high enough for its new font.
 std::vector<LigneRésolution> mettreEnPage(const Form& écran, std::vector<LigneRésolution> lignes, double k,
                                           const Style& s) {
   const QString oui = QStringLiteral("O");
@@ -166,15 +166,11 @@ std::vector<LigneRésolution> mettreEnPage(const Form& écran, std::vector<Ligne
     case Genre::Label: {
       auto* e = static_cast<Label*>(c);
       if (e->ForeColor() == 0) l[Colonne::Color] = numéroDeCouleur(s.encre);
-      QFont police = e->font();
-      const QFontMetrics avant(police);
-      police.setPointSizeF(l.nombre(Colonne::FontSize).value_or(police.pointSizeF()));
-      const QFontMetrics après(police);
-      const bool uneLigne = !e->Caption().contains(u'\n') &&
-                            (avant.horizontalAdvance(e->Caption()) + 4) * kTwipsParPixel <= e->Width() + kTwipsParPixel;
-      if (uneLigne) {
-        l[Colonne::Width] = std::max(int(l.nombre(Colonne::Width).value_or(0)), (après.horizontalAdvance(e->Caption()) + 6) * kTwipsParPixel);
-        l[Colonne::Height] = std::max(int(l.nombre(Colonne::Height).value_or(0)), après.height() * kTwipsParPixel);
+      // A label sized by its caption needs the height of its larger font.
+      if (!e->wordWrap()) {
+        QFont police = e->font();
+        police.setPointSizeF(l.nombre(Colonne::FontSize).value_or(police.pointSizeF()));
+        l[Colonne::Height] = std::max(int(l.nombre(Colonne::Height).value_or(0)), QFontMetrics(police).height() * kTwipsParPixel);
       }
       break;
     }

@@ -337,9 +337,10 @@ void Label::ajuster()
 
 void Label::setWidth(int twips)
 {
-    m_auto = false;
-    setWordWrap(true);
     Contrôle::setWidth(twips);
+    // A label sized by its caption stays so: its next caption or font gives it its width again.
+    if (m_auto)
+        ajuster();
 }
 
 void Label::setHeight(int twips) { Contrôle::setHeight(twips); }

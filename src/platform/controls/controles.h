@@ -144,7 +144,8 @@ private:
 
 class Label : public QLabel, public Contrôle {
 public:
-    // Without a width the label takes the width of its caption.
+    // Without a width the label takes the width of its caption, and keeps doing so when its
+    // caption, its font or its width changes.
     Label(Form* f, const QString& nom, const QString& caption, int left, int top, int width = -1, int height = -1);
     Genre genre() const override { return Genre::Label; }
 
