@@ -261,15 +261,13 @@ void frm_Accueil::AppliquerSkin()
     for (const ÉcranHabillé& e : écrans()) {
         DéfinirDossierImages(e.nom);
         Form* f = écranDuProgramme(e.nom);
+        // A missing picture leaves the control's picture as it was. Pictures are read when first
+        // shown: a screen that is never opened costs no reading.
         for (const ImageÉcran& i : e.images(v.RoyaumeActif)) {
-            // A missing picture leaves the control's picture as it was.
-            const QPixmap image = LoadPicture(v.DossierImages + i.fichier);
-            if (image.isNull())
-                continue;
             if (i.contrôle.isEmpty())
-                f->setPicture(image);
+                f->setPictureFichier(v.DossierImages + i.fichier);
             else if (auto* b = dynamic_cast<CommandButton*>(f->contrôle(i.contrôle)))
-                b->setPicture(image);
+                b->setPictureFichier(v.DossierImages + i.fichier);
         }
         if (e.nom == u"frm_Statut")
             v.DossierStatut = v.DossierImages + QStringLiteral("Statut/");

@@ -66,11 +66,8 @@ void frm_Statut::MontrerRoyaume(const QString& royaume)
     // Without a skin there is no status folder: the screen keeps its pictures.
     const QString dossier = variables().DossierStatut;
     if (!dossier.isEmpty()) {
-        if (const QPixmap fond = LoadPicture(dossier + royaume + QStringLiteral(".jpg")); !fond.isNull())
-            setPicture(fond);
-        if (const QPixmap retour = LoadPicture(dossier + QStringLiteral("BoutonRetour") + royaume + QStringLiteral(".jpg"));
-            !retour.isNull())
-            cmd_Retour->setPicture(retour);
+        setPictureFichier(dossier + royaume + QStringLiteral(".jpg"));
+        cmd_Retour->setPictureFichier(dossier + QStringLiteral("BoutonRetour") + royaume + QStringLiteral(".jpg"));
     }
     shp->setVisible(true);
     lbl_Alchimie->setVisible(true);

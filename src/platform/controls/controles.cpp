@@ -3,8 +3,10 @@
 #include "platform/controls/evenements.h"
 #include "platform/controls/form.h"
 #include "platform/numbers/nombres.h"
+#include "platform/pictures/images.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -446,18 +448,39 @@ CommandButton::CommandButton(Form* f, const QString& nom, int left, int top, int
 void CommandButton::setPicture(const QPixmap& p)
 {
     m_image = p;
+    m_fichier.clear();
     update();
+}
+
+bool CommandButton::setPictureFichier(const QString& chemin)
+{
+    if (!QFileInfo(chemin).isFile())
+        return false;
+    m_image = QPixmap();
+    m_fichier = chemin;
+    update();
+    return true;
+}
+
+QPixmap CommandButton::Picture() const
+{
+    if (!m_fichier.isEmpty()) {
+        m_image = LoadPicture(m_fichier);
+        m_fichier.clear();
+    }
+    return m_image;
 }
 
 void CommandButton::paintEvent(QPaintEvent* e)
 {
-    if (m_image.isNull()) {
+    const QPixmap image = Picture();
+    if (image.isNull()) {
         QPushButton::paintEvent(e);
         return;
     }
     QPainter p(this);
     const QRect r = rect();
-    p.drawPixmap(isDown() ? r.translated(1, 1) : r, m_image);
+    p.drawPixmap(isDown() ? r.translated(1, 1) : r, image);
     if (hasFocus()) {
         p.setPen(QPen(QColor(255, 255, 255, 120), 1, Qt::DotLine));
         p.drawRect(r.adjusted(2, 2, -3, -3));

@@ -209,8 +209,11 @@ public:
     Genre genre() const override { return Genre::CommandButton; }
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { QPushButton::setText(c); }
-    QPixmap Picture() const { return m_image; }
+    QPixmap Picture() const;
     void setPicture(const QPixmap& p);
+    // The picture from a file, read when it is first drawn or asked for; false (and the picture
+    // left as it was) when there is no such file.
+    bool setPictureFichier(const QString& chemin);
 
     std::function<void()> Click;
 
@@ -218,7 +221,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QPixmap m_image;
+    mutable QPixmap m_image;
+    mutable QString m_fichier;
 };
 
 // A rectangle frame.
