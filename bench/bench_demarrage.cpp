@@ -1,9 +1,12 @@
 // Start-up speed and memory: from the process start to the home screen shown (offscreen), the
 // resident memory then, beside a bare Qt Widgets program started the same way; the time of a
-// realm click and of a change of screen size.
+// realm click and of a change of screen size. Start-up runs with an empty basket (Démarrage/0)
+// and with a basket of 20 000 distinct buyers (Démarrage/20000), whose names fill the basket's
+// order chooser.
 //   bench_demarrage [options of Google Benchmark]
 // Each start-up run starts this program again as a child that starts the calculator on a copy of
 // the program folder, says when the home screen is shown, and ends.
+#include "platform/db/database.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
@@ -33,6 +36,7 @@ extern char** environ;
 namespace {
 
 QString gDossier;
+QString gDossierAcheteurs;
 std::string gExécutable;
 
 void copierDossier(const QString& source, const QString& cible)
@@ -87,7 +91,7 @@ int enfantNu(int argc, char** argv)
 }
 
 // Starts this program again as a child in the given mode; the time until it reports.
-void mesurerEnfant(benchmark::State& state, const char* mode)
+void mesurerEnfant(benchmark::State& state, const char* mode, const QString& dossierEnfant)
 {
     long mémoire = 0;
     for (auto _ : state) {
@@ -98,7 +102,7 @@ void mesurerEnfant(benchmark::State& state, const char* mode)
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
         posix_spawn_file_actions_addclose(&actions, tube[0]);
-        const std::string dossier = gDossier.toStdString();
+        const std::string dossier = dossierEnfant.toStdString();
         char* args[] = {gExécutable.data(), const_cast<char*>(mode), const_cast<char*>(dossier.c_str()), nullptr};
         const auto début = std::chrono::steady_clock::now();
         pid_t pid = 0;
@@ -121,13 +125,16 @@ void mesurerEnfant(benchmark::State& state, const char* mode)
 }
 
 // The program started with its skin applied and its ten screens laid out (Parchemin, "1024 x 768").
-void Démarrage(benchmark::State& state) { mesurerEnfant(state, "--enfant"); }
-BENCHMARK(Démarrage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)
+void Démarrage(benchmark::State& state)
+{
+    mesurerEnfant(state, "--enfant", state.range(0) == 0 ? gDossier : gDossierAcheteurs);
+}
+BENCHMARK(Démarrage)->Arg(0)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
 // A bare Qt Widgets program showing one empty window, started in the same run: the start-up
 // above should stay within three times its median.
-void DémarrageQtNu(benchmark::State& state) { mesurerEnfant(state, "--nu"); }
+void DémarrageQtNu(benchmark::State& state) { mesurerEnfant(state, "--nu", gDossier); }
 BENCHMARK(DémarrageQtNu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21);
 
 // A change of screen size: the skin applied again to the ten screens, then every screen laid out.
@@ -170,6 +177,20 @@ void ClicRoyaume(benchmark::State& state)
 }
 BENCHMARK(ClicRoyaume)->Unit(benchmark::kMillisecond);
 
+// One line for each of n distinct buyers, in no particular order, with capitals and accents.
+void remplirAcheteurs(const QString& panier, int n)
+{
+    static const char* const prénoms[] = {"Élise", "bertrand", "Zoé", "Gérard", "anaïs", "Yves", "Cécile", "marc",
+                                          "Ömer", "Lucie", "édouard", "Nina", "Paul", "inès", "Hugo", "Jade"};
+    auto base = db::Database::OpenDatabase(panier);
+    db::Transaction transaction(*base);
+    for (int i = 0; i < n; ++i)
+        base->Execute(QStringLiteral("INSERT INTO PanierGlobal (Nom, Nb, PrixCoûtant, PrixVente, Royaume, Acheteur) "
+                                     "VALUES ('Arc', 1, 1, 2, 'Albion', ?)"),
+                      {QStringLiteral("%1 %2").arg(QString::fromUtf8(prénoms[i % 16])).arg(qlonglong(i) * 7919 % 100003)});
+    transaction.valider();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -186,6 +207,10 @@ int main(int argc, char** argv)
     copierDossier(QStringLiteral(TAVREL_DOSSIER_CONSTRUIT), dossier.path());
     QFile::remove(dossier.filePath("tavrel"));
     gDossier = dossier.path();
+    QTemporaryDir dossierAcheteurs;
+    copierDossier(dossier.path(), dossierAcheteurs.path());
+    remplirAcheteurs(dossierAcheteurs.filePath("Panier.mdb"), 20000);
+    gDossierAcheteurs = dossierAcheteurs.path();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

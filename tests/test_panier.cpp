@@ -595,6 +595,19 @@ TEST_F(TestPanier, UnPanierTenuParUnAutreProgrammeEstDitOccupé)
         EXPECT_TRUE(p.cmd_Enregistrer->Visible());
         Verrou autre(fichier);  // nothing of the program holds the file
     }
+    // A calculator's line meets the same lock.
+    {
+        Verrou verrou(fichier, Verrou::Réservé);
+        dialogues->messages.clear();
+        EXPECT_FALSE(ajouter({"Dague", "1", "2", "3"}));
+    }
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    EXPECT_TRUE(dialogues->messages[0].startsWith(QStringLiteral("La ligne « Dague » n'a pas pu être ajoutée au panier.\n"
+                                                                 "La base de données %1 est utilisée par un autre programme")
+                                                      .arg(fichier)))
+        << dialogues->messages[0].toStdString();
+    EXPECT_EQ(basePanier(), avant);
+    EXPECT_FALSE(variables().BaseGlobale);
 }
 
 // Money comes back from the basket file as doubles: reading them as amounts gives the decimal

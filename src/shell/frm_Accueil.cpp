@@ -263,15 +263,13 @@ void frm_Accueil::cmd_News_Click()
 void frm_Accueil::cmd_Quitter_Click()
 {
     Variables& v = variables();
-    v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
-    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
-    v.EnregGlobal->Edit();
-    v.EnregGlobal->setField(QStringLiteral("Nom"), v.RoyaumeActif);
-    v.EnregGlobal->Update();
-    v.EnregGlobal->Close();
-    v.EnregGlobal.reset();
-    v.BaseGlobale->Close();
-    v.BaseGlobale.reset();
+    {
+        db::BaseOuverte base(v.BaseGlobale, v.CheminConfig, &v.EnregGlobal);
+        v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
+        v.EnregGlobal->Edit();
+        v.EnregGlobal->setField(QStringLiteral("Nom"), v.RoyaumeActif);
+        v.EnregGlobal->Update();
+    }
     programme().terminer();
 }
 
