@@ -138,8 +138,9 @@ TEST_F(TestPanier, DispositionDeLEcran)
     }
     EXPECT_TRUE(p.cbo_Commandes->Sorted());
     EXPECT_FALSE(p.lst_Num->Visible());
+    // Picture buttons: the skin gives each its picture.
     for (CommandButton* b : {p.cmd_SupprimerObjet, p.cmd_SupprimerCommande, p.cmd_Enregistrer, p.cmd_Retour})
-        EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
+        EXPECT_FALSE(b->Picture().isNull()) << b->Name().toStdString();
 
     QStringList libellés;
     for (Contrôle* c : p.Controls())
