@@ -1,6 +1,7 @@
 // The archery calculator: quivers chosen by type and object, their prices for a number of
 // quivers with the fletching margin, activations, and the basket line.
 #include "outils.h"
+#include "outils_calculateurs.h"
 
 #include "basket/frm_Panier.h"
 #include "crafts/manual/frm_Archerie.h"
@@ -13,14 +14,6 @@ namespace {
 const QString kType = QStringLiteral("Flèches de guerre");
 const QString kObjet = QStringLiteral("Flèches à pointe large");
 const QString kAucun = QStringLiteral("Aucun carquois sélectionné.");
-
-QStringList entrées(ComboBox* c)
-{
-    QStringList e;
-    for (int i = 0; i < c->ListCount(); ++i)
-        e << c->List(i);
-    return e;
-}
 
 }  // namespace
 
@@ -59,21 +52,7 @@ protected:
         return {a.txt_PrixMat[0]->Text(), a.txt_PrixMat[1]->Text(), a.txt_PrixMat[2]->Text(), a.txt_PrixCoûtant->Text(),
                 a.txt_PrixVente->Text()};
     }
-    QStringList panier()
-    {
-        QStringList lignes;
-        auto b = db::Database::OpenDatabase(base(QStringLiteral("Panier.mdb")));
-        auto rs = b->OpenRecordset(
-            QStringLiteral("SELECT Nom, Nb, PrixCoûtant, PrixVente, Royaume, Acheteur FROM PanierGlobal ORDER BY Num"), {},
-            db::Snapshot);
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList champs;
-            for (const QString& n : rs->nomsChamps())
-                champs << rs->Fields(n).texte();
-            lignes << champs.join(u'|');
-        }
-        return lignes;
-    }
+    QStringList panier() { return lignesDuPanier(base(QStringLiteral("Panier.mdb"))); }
 };
 
 TEST_F(TestArcherie, TroisCarquoisAvecLaMargeDEmpennageEtLeurLigneDePanier)
@@ -81,10 +60,10 @@ TEST_F(TestArcherie, TroisCarquoisAvecLaMargeDEmpennageEtLeurLigneDePanier)
     frm_Archerie& a = écran();
     EXPECT_EQ(a.Caption(), QStringLiteral("Archerie"));
     EXPECT_FALSE(a.Icon().isNull());
-    EXPECT_EQ(entrées(a.cbo_Type), (QStringList{"Carreaux", "Flèches de chasse", "Flèches de guerre"}));
+    EXPECT_EQ(entréesListe(a.cbo_Type), (QStringList{"Carreaux", "Flèches de chasse", "Flèches de guerre"}));
     EXPECT_EQ(a.cbo_Type->ListIndex(), -1);
     choisir(a.cbo_Type, kType);
-    EXPECT_EQ(entrées(a.cbo_Objet), (QStringList{"Flèches à pointe large", "Flèches barbelées", "Flèches perforantes"}));
+    EXPECT_EQ(entréesListe(a.cbo_Objet), (QStringList{"Flèches à pointe large", "Flèches barbelées", "Flèches perforantes"}));
     EXPECT_EQ(a.cbo_Objet->ListIndex(), -1);
     choisir(a.cbo_Objet, kObjet);
     EXPECT_EQ(a.lbl_Niveau->Caption(), QStringLiteral("20"));
@@ -182,7 +161,7 @@ TEST_F(TestArcherie, UnNouveauTypeGardeLesChiffresMaisLePanierRefuseSansObjet)
     frm_Archerie& a = écran();
     choisirCarquois(kType, kObjet);
     choisir(a.cbo_Type, QStringLiteral("Carreaux"));
-    EXPECT_EQ(entrées(a.cbo_Objet), (QStringList{"Carreaux incendiaires", "Carreaux lourds", "Carreaux perforants"}));
+    EXPECT_EQ(entréesListe(a.cbo_Objet), (QStringList{"Carreaux incendiaires", "Carreaux lourds", "Carreaux perforants"}));
     EXPECT_EQ(a.cbo_Objet->Text(), QString());
     EXPECT_EQ(prix(), (QStringList{"10", "1,2", "0,1", "11,3", "12,995"}));
     cliquer(a.cmd_AjouterPanier);
