@@ -1,8 +1,11 @@
 // Start-up speed and memory: from the process start to the home screen shown (offscreen), the
-// resident memory then, and the time of a realm click.
+// resident memory then, and the time of a realm click. Start-up runs with an empty basket
+// (Démarrage/0) and with a basket of 20 000 distinct buyers (Démarrage/20000), whose names fill
+// the basket's order chooser.
 //   bench_demarrage [options of Google Benchmark]
 // Each start-up run starts this program again as a child that starts the calculator on a copy of
 // the program folder, says when the home screen is shown, and ends.
+#include "platform/db/database.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
@@ -31,6 +34,7 @@ extern char** environ;
 namespace {
 
 QString gDossier;
+QString gDossierAcheteurs;
 std::string gExécutable;
 
 void copierDossier(const QString& source, const QString& cible)
@@ -81,7 +85,7 @@ void Démarrage(benchmark::State& state)
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
         posix_spawn_file_actions_addclose(&actions, tube[0]);
-        const std::string dossier = gDossier.toStdString();
+        const std::string dossier = (state.range(0) == 0 ? gDossier : gDossierAcheteurs).toStdString();
         char* args[] = {gExécutable.data(), const_cast<char*>("--enfant"), const_cast<char*>(dossier.c_str()), nullptr};
         const auto début = std::chrono::steady_clock::now();
         pid_t pid = 0;
@@ -102,7 +106,7 @@ void Démarrage(benchmark::State& state)
     }
     state.counters["RSS_Mo"] = double(mémoire) / 1024.0;
 }
-BENCHMARK(Démarrage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)
+BENCHMARK(Démarrage)->Arg(0)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
 void ClicRoyaume(benchmark::State& state)
@@ -125,6 +129,20 @@ void ClicRoyaume(benchmark::State& state)
 }
 BENCHMARK(ClicRoyaume)->Unit(benchmark::kMillisecond);
 
+// One line for each of n distinct buyers, in no particular order, with capitals and accents.
+void remplirAcheteurs(const QString& panier, int n)
+{
+    static const char* const prénoms[] = {"Élise", "bertrand", "Zoé", "Gérard", "anaïs", "Yves", "Cécile", "marc",
+                                          "Ömer", "Lucie", "édouard", "Nina", "Paul", "inès", "Hugo", "Jade"};
+    auto base = db::Database::OpenDatabase(panier);
+    db::Transaction transaction(*base);
+    for (int i = 0; i < n; ++i)
+        base->Execute(QStringLiteral("INSERT INTO PanierGlobal (Nom, Nb, PrixCoûtant, PrixVente, Royaume, Acheteur) "
+                                     "VALUES ('Arc', 1, 1, 2, 'Albion', ?)"),
+                      {QStringLiteral("%1 %2").arg(QString::fromUtf8(prénoms[i % 16])).arg(qlonglong(i) * 7919 % 100003)});
+    transaction.valider();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -139,6 +157,10 @@ int main(int argc, char** argv)
     copierDossier(QStringLiteral(TAVREL_DOSSIER_CONSTRUIT), dossier.path());
     QFile::remove(dossier.filePath("tavrel"));
     gDossier = dossier.path();
+    QTemporaryDir dossierAcheteurs;
+    copierDossier(dossier.path(), dossierAcheteurs.path());
+    remplirAcheteurs(dossierAcheteurs.filePath("Panier.mdb"), 20000);
+    gDossierAcheteurs = dossierAcheteurs.path();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 int pixels(int twips) { return int(std::lround(double(twips) / kTwipsParPixel)); }
 
@@ -162,22 +165,49 @@ void ComboBox::setText(const QString& t)
     montrer();
 }
 
-void ComboBox::AddItem(const QString& entrée)
+void ComboBox::AddItem(const QString& entrée) { AddItems(QStringList{entrée}); }
+
+void ComboBox::AddItems(const QStringList& entrées)
 {
-    int position = count();
-    if (m_trié) {
-        QCollator ordre(nombres::locale());
-        ordre.setCaseSensitivity(Qt::CaseInsensitive);
-        position = 0;
-        while (position < count() && ordre.compare(itemText(position), entrée) <= 0)
-            ++position;
+    if (entrées.isEmpty())
+        return;
+    const int avant = count();
+    if (!m_trié) {
+        const QSignalBlocker bloqueur(this);
+        insertItems(avant, entrées);
+        montrer();
+        return;
+    }
+    // The entries there and the new ones, in a stable sort: an entry goes after those equal to
+    // it, as when added one by one. One sort key per entry, then byte comparisons.
+    QStringList toutes;
+    toutes.reserve(avant + entrées.size());
+    for (int i = 0; i < avant; ++i)
+        toutes << itemText(i);
+    toutes << entrées;
+    QCollator ordre(nombres::locale());
+    ordre.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> clés;
+    clés.reserve(size_t(toutes.size()));
+    for (const QString& t : toutes)
+        clés.push_back(ordre.sortKey(t));
+    std::vector<int> rangs(size_t(toutes.size()));
+    std::iota(rangs.begin(), rangs.end(), 0);
+    std::stable_sort(rangs.begin(), rangs.end(), [&clés](int a, int b) { return clés[size_t(a)].compare(clés[size_t(b)]) < 0; });
+    QStringList triées;
+    triées.reserve(toutes.size());
+    int choisi = -1;
+    for (size_t k = 0; k < rangs.size(); ++k) {
+        triées << toutes[rangs[k]];
+        if (rangs[k] == m_index)
+            choisi = int(k);
     }
     {
         const QSignalBlocker bloqueur(this);
-        insertItem(position, entrée);
+        clear();
+        insertItems(0, triées);
     }
-    if (m_index >= position)
-        ++m_index;
+    m_index = choisi;
     montrer();
 }
 

@@ -91,6 +91,9 @@ public:
     QString Text() const;
     void setText(const QString& t);  // runs nothing
     void AddItem(const QString& entrée);  // runs nothing; a sorted list keeps its order
+    // Many entries in one step, as AddItem one by one would; a sorted list sorts them once
+    // (thousands of buyers fill the basket's chooser at once).
+    void AddItems(const QStringList& entrées);
     void Clear();                          // runs nothing; empties the text too
     int ListCount() const { return count(); }
     QString List(int i) const { return itemText(i); }
