@@ -9,6 +9,8 @@
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
 
+#include <QToolButton>
+
 namespace {
 
 const QString kType = QStringLiteral("Flèches de guerre");
@@ -28,9 +30,13 @@ protected:
         exécuterSql(royaume, QStringLiteral("UPDATE Matériaux_Classique SET Prix = 0.005 WHERE Num = 87"));
         ASSERT_TRUE(démarrer());
         réglage(prog->Configuration().txt_MargeEmpennage, QStringLiteral("15"));
-        // The home screen dresses the manual crafts screen and the two it opens.
+        // From home, the manual crafts screen on fletching, then "Projectiles" and "Flèches".
         prog->Accueil().cmd_ArtisanatsManuels_Click();
-        écran().Show();
+        frm_ArtisanatsManuels& manuel = prog->ArtisanatsManuels();
+        cliquer(manuel.Bar_Menus->findChild<QToolButton*>(QStringLiteral("Empennage")));
+        choisir(manuel.cbo_Produit, QStringLiteral("Projectiles"));
+        choisir(manuel.cbo_ProduitDétaillé, QStringLiteral("Flèches"));
+        ASSERT_TRUE(écran().estActive());
     }
     frm_Archerie& écran() { return prog->Archerie(); }
     void réglage(TextBox* boîte, const QString& valeur) { taper(boîte, valeur); }

@@ -11,6 +11,8 @@
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
 
+#include <QToolButton>
+
 namespace {
 
 const QString kLame = QStringLiteral("Lame légendaire d'Avalon");
@@ -60,16 +62,14 @@ protected:
     {
         taper(contrôle<TextBox>(prog->Configuration(), QString::fromUtf16(boîte)), valeur);
     }
-    // The manual crafts screen opened from home on a craft, then "Armes légendaires".
+    // The manual crafts screen opened from home on a craft of its side menu, then "Armes légendaires".
     void ouvrir(const QString& artisanat = QStringLiteral("Forge"))
     {
         prog->Accueil().cmd_ArtisanatsManuels_Click();
         frm_ArtisanatsManuels& manuel = prog->ArtisanatsManuels();
-        auto* l = dynamic_cast<Label*>(manuel.contrôle(QStringLiteral("lbl_Artisanat")));
-        if (!l)  // the manual screen without its side menu yet: its craft label alone
-            l = new Label(&manuel, QStringLiteral("lbl_Artisanat"), QString(), 0, 0);
-        l->setCaption(artisanat);
-        écran().Show();
+        cliquer(manuel.Bar_Menus->findChild<QToolButton*>(artisanat));
+        choisir(manuel.cbo_Produit, QStringLiteral("Armes légendaires"));
+        ASSERT_TRUE(écran().estActive());
     }
     frm_ArmesLégendaires& écran() { return prog->ArmesLégendaires(); }
     void réactiver()
@@ -342,9 +342,12 @@ TEST_F(TestArmesLégendaires, ChaqueActivationOublieToutEtRelitLArtisanatEtLesNi
     EXPECT_TRUE(mêmeImage(e.pct_Craft->Picture(), prog->Configuration().imglst_CraftGrand->ListImages(6)));
     choisir(e.cbo_Arme, QStringLiteral("Arc long légendaire"));
     EXPECT_TRUE(mêmeImage(e.img_Niveau->Picture(), badge(3)));
-    // A craft without legendary weapons lists none and keeps the last craft's picture.
-    cliquer(e.cmd_Retour);
-    ouvrir(QStringLiteral("Couture"));
+    // A click into the manual crafts screen puts it back on Couture; a click back here then
+    // reads that craft, which has no legendary weapon: none is listed, the last picture stays.
+    cliquer(&prog->ArtisanatsManuels());
+    EXPECT_EQ(prog->ArtisanatsManuels().lbl_Artisanat->Caption(), QStringLiteral("Couture"));
+    cliquer(&e);
+    ASSERT_TRUE(e.estActive());
     EXPECT_EQ(e.cbo_Arme->ListCount(), 0);
     EXPECT_EQ(e.cbo_Type->ListCount(), 5);
     EXPECT_FALSE(e.pct_Craft->Picture().isNull());

@@ -56,13 +56,6 @@ QString niveauLégendaire(const db::Valeur& v, const QString& quoi)
     return nombres::texteEntier(*niveau);
 }
 
-// The craft chosen on the manual crafts screen.
-QString artisanatCourant()
-{
-    const auto* l = dynamic_cast<const Label*>(programme().ArtisanatsManuels().contrôle(QStringLiteral("lbl_Artisanat")));
-    return l ? l->Caption() : QString();
-}
-
 // A picture name written by a choice: its picture is shown again even when the name is the one
 // the box already holds.
 void écrireNomImage(TextBox* boîte, const QString& nom)
@@ -245,7 +238,8 @@ void frm_ArmesLégendaires::Form_Activate()
     const QString royaume = variables().RoyaumeActif;
     CheminBaseRoyaume = cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume));
     CheminBaseAlchimie = cheminProgramme(QStringLiteral("Artisanat_Alchimie.mdb"));
-    const QString artisanat = artisanatCourant();
+    // The craft chosen on the manual crafts screen.
+    const QString artisanat = programme().ArtisanatsManuels().lbl_Artisanat->Caption();
     {
         commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
         RequêteFeuille = QStringLiteral("SELECT \"ArmesLégendaires_ListeObjets.Nom\" FROM R_ArmesLégendairesObjets "
