@@ -152,3 +152,55 @@ TEST_F(Réglages, LaisseEnPlaceLÉcranDesRéglages)
     EXPECT_EQ(r.imglst_CraftGrand->ListImages(1).size(), QSize(32, 32));
     EXPECT_EQ(r.imglst_CraftPetit->ListImages(11).size(), QSize(16, 16));
 }
+
+// A validation that fails writes nothing and leaves Config.mdb closed, whether the file is held
+// by another program from the start or a table is missing half-way.
+TEST_F(Réglages, UneValidationQuiÉchoueNÉcritRienEtNeLaisseRienOuvert)
+{
+    struct Cas {
+        const char* panne;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"verrouillé", "Config.mdb est utilisée par un autre programme"},
+        {"réservé", "Config.mdb est utilisée par un autre programme"},
+        {"sans DernièreRésolution", "DernièreRésolution"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.panne);
+        ASSERT_TRUE(démarrer());
+        ouvrir();
+        auto& r = prog->Configuration();
+        const QStringList avant = tout();
+        taper(r.txt_NiveauForge, "1050");
+        taper(r.cbo_Skin->lineEdit(), "Autre");
+        const bool sansTable = c.panne == std::string("sans DernièreRésolution");
+        if (sansTable)
+            exécuterSql(base("Config.mdb"), "ALTER TABLE \"DernièreRésolution\" RENAME TO Ailleurs");
+        QByteArray octets;
+        {
+            std::unique_ptr<Verrou> verrou;
+            if (!sansTable)
+                verrou = std::make_unique<Verrou>(base("Config.mdb"), c.panne == std::string("verrouillé")
+                                                                         ? Verrou::Exclusif
+                                                                         : Verrou::Réservé);
+            octets = contenu(base("Config.mdb"));
+            cliquer(r.cmd_Validation);
+            EXPECT_FALSE(variables().BaseGlobale);
+            EXPECT_FALSE(variables().EnregGlobal);
+        }
+        ASSERT_EQ(dialogues->messages.size(), 1);
+        EXPECT_TRUE(dialogues->messages[0].startsWith(u"Les réglages n'ont pas été enregistrés."))
+            << dialogues->messages[0].toStdString();
+        EXPECT_TRUE(dialogues->messages[0].contains(QString::fromUtf8(c.message))) << dialogues->messages[0].toStdString();
+        EXPECT_TRUE(r.isVisible());
+        EXPECT_EQ(contenu(base("Config.mdb")), octets);
+        if (sansTable)
+            exécuterSql(base("Config.mdb"), "ALTER TABLE Ailleurs RENAME TO \"DernièreRésolution\"");
+        EXPECT_EQ(tout(), avant);
+        EXPECT_EQ(lire(base("Config.mdb"), "SELECT Nom FROM DernièreSkin"), "Parchemin");
+        EXPECT_NE(prog->Accueil().txt_Skin->Text(), "Autre");
+        // Nothing of the program holds the file: another writer gets it at once.
+        Verrou autre(base("Config.mdb"));
+    }
+}

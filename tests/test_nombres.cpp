@@ -102,3 +102,45 @@ TEST(Nombres, TexteDesRéels)
     EXPECT_EQ(nombres::réel("1,23456789012346E+15"), 1234567890123460.0);
     EXPECT_FALSE(nombres::réel("1,2,3"));
 }
+
+// Accepted amounts stop just below 10^11: the edge is refused on reading, and a sum or product
+// that would leave the range gives nothing rather than a wrapped figure.
+TEST(Nombres, PlageDesMontants)
+{
+    const struct {
+        const char* texte;
+        bool accepté;
+    } lectures[] = {
+        {"99999999999,9999", true},  {"-99999999999,9999", true}, {"100000000000", false},
+        {"-100000000000", false},     {"99999999999,99995", false}, {"99999999999,99994", true},
+        {"922337203685477,5807", false}, {"1E+11", false},        {"9,99999999999999E+10", true},
+    };
+    for (const auto& c : lectures)
+        EXPECT_EQ(Montant::depuisTexte(QString::fromUtf8(c.texte)).has_value(), c.accepté) << c.texte;
+    EXPECT_TRUE(Montant::depuisRéel(99999999999.0));
+    EXPECT_FALSE(Montant::depuisRéel(1e11));
+    EXPECT_FALSE(Montant::depuisRéel(-1e11));
+    EXPECT_FALSE(Montant::depuisRéel(922337203685477.5807));
+
+    const Montant max = Montant::depuisDixMillièmes(nombres::LimiteMontantDixMillièmes - 1);
+    const Montant un = Montant::depuisDixMillièmes(1);
+    EXPECT_TRUE(max.valide());
+    EXPECT_FALSE(Montant::depuisDixMillièmes(nombres::LimiteMontantDixMillièmes).valide());
+    EXPECT_FALSE(Montant::depuisDixMillièmes(-nombres::LimiteMontantDixMillièmes).valide());
+    EXPECT_EQ(nombres::somme(max, -un)->dixMillièmes(), nombres::LimiteMontantDixMillièmes - 2);
+    EXPECT_FALSE(nombres::somme(max, un));
+    EXPECT_FALSE(nombres::différence(-max, un));
+    EXPECT_EQ(nombres::différence(max, max), Montant());
+    // Two lines of 900000000000000 each, as a wrapped 64-bit sum would show them negative.
+    const Montant énorme = Montant::depuisDixMillièmes(9'000'000'000'000'000'000LL);
+    EXPECT_FALSE(nombres::somme(énorme, énorme));
+    EXPECT_FALSE(nombres::produit(*Montant::depuisTexte("50000000000"), 2));
+    EXPECT_FALSE(nombres::produit(*Montant::depuisTexte("-50000000000"), -2));
+    EXPECT_EQ(nombres::produit(*Montant::depuisTexte("33333333333,3333"), 3)->texte(), "99999999999,9999");
+    EXPECT_FALSE(nombres::produit(un, std::numeric_limits<int64_t>::max()));
+    EXPECT_EQ(nombres::produit(*Montant::depuisTexte("0,0003"), *Montant::depuisTexte("0,5"))->texte(), "0,0002");
+    EXPECT_EQ(nombres::produit(*Montant::depuisTexte("316227,7660"), *Montant::depuisTexte("316227,7660"))->texte(),
+              "99999999989,3508");
+    EXPECT_FALSE(nombres::produit(*Montant::depuisTexte("316227,7661"), *Montant::depuisTexte("316227,7661")));
+    EXPECT_FALSE(nombres::produit(max, max));
+}

@@ -11,8 +11,13 @@ const QString kRefus = QStringLiteral(" : la ligne n'est pas ajoutée au panier.
 
 void vérifierPrix(const QString& texte, const QString& quoi)
 {
-    if (!nombres::Montant::depuisTexte(texte))
-        throw db::Erreur(QStringLiteral("%1 « %2 » n'est pas un prix").arg(quoi, texte) + kRefus);
+    if (nombres::Montant::depuisTexte(texte))
+        return;
+    // A number beyond the range could not be stored and read back exactly.
+    if (nombres::réel(texte))
+        throw db::Erreur(QStringLiteral("%1 « %2 » est hors des montants acceptés (%3)").arg(quoi, texte, nombres::plageDesMontants())
+                         + kRefus);
+    throw db::Erreur(QStringLiteral("%1 « %2 » n'est pas un prix").arg(quoi, texte) + kRefus);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "shell/frm_News.h"
 #include "shell/programme.h"
 
+#include <QFileInfo>
+
 QString cheminEmblème(const QString& royaume, bool ombré)
 {
     return cheminProgramme(QStringLiteral("Interface/Ecu%1%2.gif").arg(royaume, ombré ? QStringLiteral("Ombre") : QString()));
@@ -130,28 +132,57 @@ void frm_Accueil::Form_Load()
 
 void frm_Accueil::ChargerConfiguration()
 {
+    const QString royaume = variables().RoyaumeActif;
+    AfficherConfiguration(royaume, LireConfiguration(royaume));
+}
+
+frm_Accueil::RéglagesLus frm_Accueil::LireConfiguration(const QString& royaume)
+{
     Variables& v = variables();
-    frm_Configuration& configuration = programme().Configuration();
-    v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
-    ListeChamps = colonnesRéglages(v.RoyaumeActif);
-    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(ListeChamps));
+    const size_t lignes = programme().Configuration().réglages().size();
+    db::BaseOuverte base(v.BaseGlobale, v.CheminConfig, &v.EnregGlobal);
+    const QString craft = QStringLiteral("Craft") + royaume;
+    const QString marges1 = QStringLiteral("Marges1") + royaume;
+    const QString marges2 = QStringLiteral("Marges2") + royaume;
+    if (base->existeTable(QStringLiteral("ConfigRoyaume"))) {
+        // A realm without its three columns is not one this file knows.
+        auto colonnes = base->OpenRecordset(QStringLiteral("SELECT name FROM pragma_table_info('ConfigRoyaume')"), {},
+                                            db::Snapshot);
+        int trouvées = 0;
+        for (; !colonnes->Eof(); colonnes->MoveNext()) {
+            const QString nom = colonnes->Fields(QStringLiteral("name")).texte();
+            trouvées += nom == craft || nom == marges1 || nom == marges2;
+        }
+        if (trouvées < 3)
+            throw db::Erreur(QStringLiteral("Le royaume « %1 » enregistré dans %2 est inconnu : la table ConfigRoyaume "
+                                            "n'a pas ses colonnes %3, %4 et %5.")
+                                 .arg(royaume, QFileInfo(v.CheminConfig).fileName(), craft, marges1, marges2));
+    }
+    v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(colonnesRéglages(royaume)));
+    RéglagesLus lus(lignes);
     v.EnregGlobal->MoveFirst();
-    const auto& réglages = configuration.réglages();
-    for (size_t i = 0; i < réglages.size(); ++i) {
+    for (size_t i = 0; i < lignes; ++i) {
         if (i > 0)
             v.EnregGlobal->MoveNext();
+        lus[i] = {v.EnregGlobal->Fields(craft).texte(), v.EnregGlobal->Fields(marges1).texte(),
+                  v.EnregGlobal->Fields(marges2).texte()};
+    }
+    return lus;
+}
+
+void frm_Accueil::AfficherConfiguration(const QString& royaume, const RéglagesLus& lus)
+{
+    ListeChamps = colonnesRéglages(royaume);
+    const auto& réglages = programme().Configuration().réglages();
+    for (size_t i = 0; i < réglages.size(); ++i) {
         const RéglageArtisanat& r = réglages[i];
         if (r.niveau)
-            r.niveau->setText(v.EnregGlobal->Fields(QStringLiteral("Craft") + v.RoyaumeActif).texte());
+            r.niveau->setText(lus[i][0]);
         if (r.marge)
-            r.marge->setText(v.EnregGlobal->Fields(QStringLiteral("Marges1") + v.RoyaumeActif).texte());
+            r.marge->setText(lus[i][1]);
         if (r.essai)
-            r.essai->setText(v.EnregGlobal->Fields(QStringLiteral("Marges2") + v.RoyaumeActif).texte());
+            r.essai->setText(lus[i][2]);
     }
-    v.EnregGlobal->Close();
-    v.EnregGlobal.reset();
-    v.BaseGlobale->Close();
-    v.BaseGlobale.reset();
 }
 
 void frm_Accueil::RelierTableAlchimie(const QString& royaume)
@@ -174,13 +205,16 @@ void frm_Accueil::RelierTableAlchimie(const QString& royaume)
 void frm_Accueil::ChoisirRoyaume(const QString& royaume)
 {
     Variables& v = variables();
+    // The new realm's settings first: when they cannot be read, the realm, the emblems and the
+    // boxes stay as they were.
+    const RéglagesLus réglages = LireConfiguration(royaume);
     for (const QString& autre : {QStringLiteral("Albion"), QStringLiteral("Hibernia"), QStringLiteral("Midgard")})
         if (autre != royaume && v.RoyaumeActif == autre)
             emblème(autre)->setPicture(LoadPicture(cheminEmblème(autre, false)));
     v.RoyaumeActif = royaume;
     v.CheminArtisanatRoyaume = cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume));
     emblème(royaume)->setPicture(LoadPicture(cheminEmblème(royaume, true)));
-    ChargerConfiguration();
+    AfficherConfiguration(royaume, réglages);
 }
 
 // Dresses a calculator for the current realm (its banner, then the window icons in the order

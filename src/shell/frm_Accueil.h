@@ -3,7 +3,9 @@
 // load handler is the program's start-up.
 #include "platform/controls/form.h"
 
+#include <array>
 #include <initializer_list>
+#include <vector>
 
 class frm_Accueil : public Form {
 public:
@@ -42,6 +44,11 @@ protected:
     void fermetureDemandée() override;
 
 private:
+    // A realm's settings as read from Config.mdb: level, margin and extra-try margin of each
+    // craft row. Read whole before any box changes, so that a failure changes nothing.
+    using RéglagesLus = std::vector<std::array<QString, 3>>;
+    RéglagesLus LireConfiguration(const QString& royaume);
+    void AfficherConfiguration(const QString& royaume, const RéglagesLus& réglages);
     void ChoisirRoyaume(const QString& royaume);
     void RelierTableAlchimie(const QString& royaume);
     void OuvrirCalculateur(Form& calculateur, Image* bannière, std::initializer_list<Form*> icônes);

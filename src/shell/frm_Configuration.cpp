@@ -159,11 +159,12 @@ void frm_Configuration::cmd_Validation_Click()
 
     Variables& v = variables();
     frm_Accueil& accueil = programme().Accueil();
-    v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
-    ListeChamps = colonnesRéglages(v.RoyaumeActif);
-    v.BaseGlobale->BeginTrans();
     try {
-        v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(ListeChamps));
+        // Every row, the skin and the size, or nothing; the database is closed whatever happens.
+        db::BaseOuverte base(v.BaseGlobale, v.CheminConfig, &v.EnregGlobal);
+        ListeChamps = colonnesRéglages(v.RoyaumeActif);
+        db::Transaction transaction(*base);
+        v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(ListeChamps));
         v.EnregGlobal->MoveFirst();
         for (size_t i = 0; i < m_réglages.size(); ++i) {
             const RéglageArtisanat& r = m_réglages[i];
@@ -180,27 +181,21 @@ void frm_Configuration::cmd_Validation_Click()
         }
         v.EnregGlobal->Close();
 
-        v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreSkin"));
+        v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreSkin"));
         v.EnregGlobal->Edit();
         v.EnregGlobal->setField(QStringLiteral("Nom"), cbo_Skin->Text());
         v.EnregGlobal->Update();
         v.EnregGlobal->Close();
 
-        v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreRésolution"));
+        v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreRésolution"));
         v.EnregGlobal->Edit();
         v.EnregGlobal->setField(QStringLiteral("Nom"), cbo_Résolution->Text());
         v.EnregGlobal->Update();
         v.EnregGlobal->Close();
-        v.BaseGlobale->CommitTrans();
-    } catch (...) {
-        v.BaseGlobale->Rollback();
-        v.EnregGlobal.reset();
-        v.BaseGlobale.reset();
-        throw;
+        transaction.valider();
+    } catch (const db::Erreur& e) {
+        throw db::Erreur(QStringLiteral("Les réglages n'ont pas été enregistrés.\n%1").arg(e.message()));
     }
-    v.EnregGlobal.reset();
-    v.BaseGlobale->Close();
-    v.BaseGlobale.reset();
 
     // The settings are written; a changed skin, then a changed size, is applied.
     if (cbo_Skin->Text() != accueil.txt_Skin->Text())

@@ -138,7 +138,10 @@ static std::optional<Montant> montantDepuis(const QString& texte, QChar séparat
     const auto n = arrondir(*d, 4);
     if (!n)
         return std::nullopt;
-    return Montant::depuisDixMillièmes(*n);
+    const Montant m = Montant::depuisDixMillièmes(*n);
+    if (!m.valide())
+        return std::nullopt;
+    return m;
 }
 
 std::optional<Montant> Montant::depuisTexte(const QString& texte) { return montantDepuis(texte, séparateurDécimal()); }
@@ -153,7 +156,7 @@ std::optional<Montant> Montant::depuisRéel(double v)
     if (std::fabs(v) < 1.0e9) {
         const double n = std::nearbyint(v * 10000.0);
         if (n / 10000.0 == v)
-            return depuisDixMillièmes(int64_t(n));
+            return depuisDixMillièmes(int64_t(n));  // inside the range
     }
     // The shortest text that reads back as v, then rounded as a decimal: 76.29 is 76,29.
     char tampon[64];
@@ -190,9 +193,21 @@ QString Montant::texte() const
     return QString(reinterpret_cast<const QChar*>(p), qsizetype(fin - p));
 }
 
-Montant Montant::operator*(Montant o) const
+namespace {
+
+// An exact result checked against the range.
+std::optional<Montant> dansLaPlage(__int128 n)
 {
-    const __int128 p = static_cast<__int128>(m_n) * o.m_n;
+    if (n <= -LimiteMontantDixMillièmes || n >= LimiteMontantDixMillièmes)
+        return std::nullopt;
+    return Montant::depuisDixMillièmes(int64_t(n));
+}
+
+// a × b in ten-thousandths, rounded to four decimals (halves to even). Both operands lie below
+// 2^63, so the product fits 128 bits.
+__int128 produitArrondi(int64_t a, int64_t b)
+{
+    const __int128 p = static_cast<__int128>(a) * b;
     __int128 q = p / 10000;
     __int128 r = p % 10000;
     if (r < 0) {
@@ -202,7 +217,45 @@ Montant Montant::operator*(Montant o) const
     } else if (r > 5000 || (r == 5000 && (q % 2) != 0)) {
         ++q;
     }
-    return depuisDixMillièmes(int64_t(q));
+    return q;
+}
+
+}  // namespace
+
+Montant Montant::operator*(Montant o) const { return depuisDixMillièmes(int64_t(produitArrondi(m_n, o.m_n))); }
+
+std::optional<Montant> somme(Montant a, Montant b)
+{
+    if (!a.valide() || !b.valide())
+        return std::nullopt;
+    return dansLaPlage(static_cast<__int128>(a.dixMillièmes()) + b.dixMillièmes());
+}
+
+std::optional<Montant> différence(Montant a, Montant b)
+{
+    if (!a.valide() || !b.valide())
+        return std::nullopt;
+    return dansLaPlage(static_cast<__int128>(a.dixMillièmes()) - b.dixMillièmes());
+}
+
+std::optional<Montant> produit(Montant a, int64_t n)
+{
+    if (!a.valide())
+        return std::nullopt;
+    return dansLaPlage(static_cast<__int128>(a.dixMillièmes()) * n);
+}
+
+std::optional<Montant> produit(Montant a, Montant b)
+{
+    if (!a.valide() || !b.valide())
+        return std::nullopt;
+    return dansLaPlage(produitArrondi(a.dixMillièmes(), b.dixMillièmes()));
+}
+
+QString plageDesMontants()
+{
+    const Montant plusGrand = Montant::depuisDixMillièmes(LimiteMontantDixMillièmes - 1);
+    return QStringLiteral("de %1 à %2").arg((-plusGrand).texte(), plusGrand.texte());
 }
 
 std::optional<int16_t> entier16(double v)

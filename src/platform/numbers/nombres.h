@@ -16,17 +16,26 @@ const QLocale& locale();
 void définirLocale(const QLocale& l);
 QChar séparateurDécimal();
 
+// The amounts the program accepts lie strictly between -10^11 and 10^11 (at most
+// 99999999999,9999): far above any price of the game, and every one of them is stored and read
+// back exactly. The bound is exclusive, in ten-thousandths.
+constexpr int64_t LimiteMontantDixMillièmes = 1'000'000'000'000'000;
+
 // A money amount: a 64-bit count of ten-thousandths.
 class Montant {
 public:
     constexpr Montant() = default;
     static constexpr Montant depuisDixMillièmes(int64_t n) { Montant m; m.m_n = n; return m; }
     static constexpr Montant depuisEntier(int64_t n) { return depuisDixMillièmes(n * 10000); }
-    // Rounds to four decimals, halves to the even ten-thousandth.
+    // Rounds to four decimals, halves to the even ten-thousandth; none outside the range.
     static std::optional<Montant> depuisRéel(double v);
     // Text in the locale: optional sign, digits, optional decimal separator and digits; blanks
-    // around are ignored. Rounded to four decimals (halves to even). Empty or other text: none.
+    // around are ignored. Rounded to four decimals (halves to even). Empty or other text, or an
+    // amount outside the range: none.
     static std::optional<Montant> depuisTexte(const QString& texte);
+
+    // Inside the range of accepted amounts.
+    constexpr bool valide() const { return m_n > -LimiteMontantDixMillièmes && m_n < LimiteMontantDixMillièmes; }
 
     constexpr int64_t dixMillièmes() const { return m_n; }
     double réel() const { return double(m_n) / 10000.0; }
@@ -47,6 +56,17 @@ public:
 private:
     int64_t m_n = 0;
 };
+
+// Checked arithmetic: none when the exact result leaves the range of accepted amounts (or
+// an operand lies outside it). Nothing wraps.
+std::optional<Montant> somme(Montant a, Montant b);
+std::optional<Montant> différence(Montant a, Montant b);
+std::optional<Montant> produit(Montant a, int64_t n);
+// Rounded to four decimals, halves to even, as operator* does.
+std::optional<Montant> produit(Montant a, Montant b);
+
+// The range as a person reads it in messages: "de -99999999999,9999 à 99999999999,9999".
+QString plageDesMontants();
 
 // Halves to the even whole number; none when outside -32768..32767 or not finite.
 std::optional<int16_t> entier16(double v);
