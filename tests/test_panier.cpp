@@ -115,8 +115,9 @@ TEST_F(TestPanier, DispositionDeLEcran)
     }
     EXPECT_TRUE(p.cbo_Commandes->Sorted());
     EXPECT_FALSE(p.lst_Num->Visible());
+    // Picture buttons: the skin gives each its picture.
     for (CommandButton* b : {p.cmd_SupprimerObjet, p.cmd_SupprimerCommande, p.cmd_Enregistrer, p.cmd_Retour})
-        EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
+        EXPECT_FALSE(b->Picture().isNull()) << b->Name().toStdString();
 
     QStringList libellés;
     for (Contrôle* c : p.Controls())
@@ -571,6 +572,19 @@ TEST_F(TestPanier, UnPanierTenuParUnAutreProgrammeEstDitOccupé)
         EXPECT_TRUE(p.cmd_Enregistrer->Visible());
         Verrou autre(fichier);  // nothing of the program holds the file
     }
+    // A calculator's line meets the same lock.
+    {
+        Verrou verrou(fichier, Verrou::Réservé);
+        dialogues->messages.clear();
+        EXPECT_FALSE(ajouter({"Dague", "1", "2", "3"}));
+    }
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    EXPECT_TRUE(dialogues->messages[0].startsWith(QStringLiteral("La ligne « Dague » n'a pas pu être ajoutée au panier.\n"
+                                                                 "La base de données %1 est utilisée par un autre programme")
+                                                      .arg(fichier)))
+        << dialogues->messages[0].toStdString();
+    EXPECT_EQ(basePanier(), avant);
+    EXPECT_FALSE(variables().BaseGlobale);
 }
 
 // Money comes back from the basket file as doubles: reading them as amounts gives the decimal

@@ -35,16 +35,20 @@ void AjouterLignePanier(std::unique_ptr<db::Database>& base, const LignePanier& 
     vérifierPrix(ligne.PrixVente, QStringLiteral("Le prix de vente"));
     const QString acheteur = AcheteurCourant();
 
-    std::unique_ptr<db::Recordset> enreg;
-    panier::BaseOuverte ouverte(base, &enreg);
-    // An empty updatable set is enough to add a row: the basket is not read for it.
-    enreg = ouverte->OpenRecordset(QStringLiteral("SELECT * FROM PanierGlobal WHERE 0"), {}, db::Dynaset);
-    enreg->AddNew();
-    enreg->setField(QStringLiteral("Nom"), ligne.Nom);
-    enreg->setField(QStringLiteral("Nb"), ligne.Nb);
-    enreg->setField(QStringLiteral("PrixCoûtant"), ligne.PrixCoûtant);
-    enreg->setField(QStringLiteral("PrixVente"), ligne.PrixVente);
-    enreg->setField(QStringLiteral("Royaume"), variables().RoyaumeActif);
-    enreg->setField(QStringLiteral("Acheteur"), acheteur);
-    enreg->Update();
+    try {
+        std::unique_ptr<db::Recordset> enreg;
+        panier::BaseOuverte ouverte(base, &enreg);
+        // An empty updatable set is enough to add a row: the basket is not read for it.
+        enreg = ouverte->OpenRecordset(QStringLiteral("SELECT * FROM PanierGlobal WHERE 0"), {}, db::Dynaset);
+        enreg->AddNew();
+        enreg->setField(QStringLiteral("Nom"), ligne.Nom);
+        enreg->setField(QStringLiteral("Nb"), ligne.Nb);
+        enreg->setField(QStringLiteral("PrixCoûtant"), ligne.PrixCoûtant);
+        enreg->setField(QStringLiteral("PrixVente"), ligne.PrixVente);
+        enreg->setField(QStringLiteral("Royaume"), variables().RoyaumeActif);
+        enreg->setField(QStringLiteral("Acheteur"), acheteur);
+        enreg->Update();
+    } catch (const db::Erreur& e) {
+        throw db::Erreur(QStringLiteral("La ligne « %1 » n'a pas pu être ajoutée au panier.\n%2").arg(ligne.Nom, e.message()));
+    }
 }

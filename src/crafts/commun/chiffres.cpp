@@ -19,15 +19,40 @@ Compte LireCompte(const TextBox* boîte) { return LireCompte(boîte->Text()); }
 
 bool dansLaPlage(Montant m) { return m.valide(); }
 
-Chiffre somme(Chiffre a, Chiffre b) { return a && b ? nombres::somme(*a, *b) : std::nullopt; }
+Chiffre somme(Chiffre a, Chiffre b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return nombres::somme(*a, *b);
+}
 
-Chiffre différence(Chiffre a, Chiffre b) { return a && b ? nombres::différence(*a, *b) : std::nullopt; }
+Chiffre différence(Chiffre a, Chiffre b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return nombres::différence(*a, *b);
+}
 
-Chiffre produit(Chiffre a, std::optional<int64_t> n) { return a && n ? nombres::produit(*a, *n) : std::nullopt; }
+Chiffre produit(Chiffre a, std::optional<int64_t> n)
+{
+    if (!a || !n)
+        return std::nullopt;
+    return nombres::produit(*a, *n);
+}
 
-Chiffre produit(Chiffre a, Compte n) { return a && n ? nombres::produit(*a, int64_t(*n)) : std::nullopt; }
+Chiffre produit(Chiffre a, Compte n)
+{
+    if (!n)
+        return std::nullopt;
+    return produit(a, std::optional<int64_t>(*n));
+}
 
-Chiffre produit(Chiffre a, Chiffre b) { return a && b ? nombres::produit(*a, *b) : std::nullopt; }
+Chiffre produit(Chiffre a, Chiffre b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return nombres::produit(*a, *b);
+}
 
 std::optional<double> avecMarge(Chiffre a, Compte pourcent)
 {
