@@ -2,9 +2,9 @@
 //   captures [dossier-du-programme] [dossier-des-images]
 // The program starts on its folder (by default the one the build laid out) as a person would
 // see it; each screen is shown in turn, drawn into <nom de l'écran>.png, and hidden again.
-#include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/form.h"
+#include "scenario_manuels.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
@@ -31,19 +31,12 @@ bool capturer(Form& f, const QString& sortie, const QString& nom)
     return true;
 }
 
-void choisir(ComboBox* c, const QString& entrée) { c->setListIndex(c->findText(entrée)); }
+void choisir(ComboBox* c, const QString& entrée) { choisirEntrée(c, entrée); }
 
 // The manual crafts screen on a weapon that needs an alchemy object, so that every group shows.
 void préparerArtisanatsManuels(frm_ArtisanatsManuels& f)
 {
-    for (const auto& e : f.Bar_Menus->Groups().front()->Items())
-        if (e->Caption() == u"Forge")
-            f.Bar_Menus_ItemClick(*e);
-    choisir(f.cbo_Produit, QStringLiteral("Épées"));
-    choisir(f.cbo_ProduitDétaillé, QStringLiteral("Épées à une main"));
-    choisir(f.cbo_Objet, QStringLiteral("Épée bâtarde durable"));
-    choisir(f.cbo_Degré, QStringLiteral("en dyr"));
-    choisir(f.cbo_TypeDégats, QStringLiteral("de glace"));
+    montrerArmeÀObjetNécessaire(f);
     f.txt_NbEssais->setText(QStringLiteral("2"));
 }
 
