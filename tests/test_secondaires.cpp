@@ -467,10 +467,15 @@ TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
 TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
 {
     ouvrir();
+    // Settings boxes that hold no number: no sale price, no badge, no line.
     prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("x"));
+    prog->Configuration().txt_NiveauMétallurgie->setText(QStringLiteral("y"));
     menu(QStringLiteral("Bardes"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
     ASSERT_EQ(é->txt_SelleriePrixVente->Text(), QString());
+    EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QStringLiteral("5,846"));
+    EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("120"));
+    EXPECT_TRUE(é->img_Niveau->Picture().isNull());
     cliquer(é->cmd_AjouterPanier);
     ASSERT_EQ(dialogues->messages.size(), 1);
     EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("n'est pas ajoutée")));
