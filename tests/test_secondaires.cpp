@@ -325,6 +325,45 @@ TEST_F(TestSecondaires, UnNomTapéQuiNEstPasUnObjetNeCalculeRien)
     EXPECT_TRUE(é->img_Niveau->Picture().isNull());
 }
 
+// After a change of realm the lists still offer the former realm's objects: one that the new
+// realm lacks is named, and nothing of it is written.
+TEST_F(TestSecondaires, UnObjetAbsentDuNouveauRoyaumeEstNommé)
+{
+    exécuterSql(base(QStringLiteral("Artisanat_Hibernia.mdb")),
+                QStringLiteral("UPDATE Secondaire_Produits SET Nom = 'Lanières de peau' WHERE Nom = 'Lanières de cuir'"));
+    exécuterSql(base(QStringLiteral("Artisanat_Hibernia.mdb")),
+                QStringLiteral("UPDATE Sellerie_ListeObjets SET Nom = 'Barde d''airain' WHERE Nom = 'Barde de bronze'"));
+    ouvrir();
+    const auto changerDeRoyaume = [this](Image* royaume) {
+        cliquer(é->cmd_Retour);
+        cliquer(royaume);
+        cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
+    };
+    const QString absent = QStringLiteral("est absent de la base Artisanat_Hibernia.mdb");
+
+    menu(QStringLiteral("Maroquinerie"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Ceinturon de cuir"));
+    changerDeRoyaume(prog->Accueil().img_Hibernia);
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("« Lanières de cuir » ") + absent));
+    EXPECT_EQ(é->cbo_Degré->ListCount(), 0);
+    // The rows keep the former object's recipe: none of the absent object's is written.
+    EXPECT_EQ(lignes(3), (QStringList{" x 3 = 0", " x 2 = 0", " x 2 = 0"}));
+
+    changerDeRoyaume(prog->Accueil().img_Albion);
+    menu(QStringLiteral("Bardes"));
+    changerDeRoyaume(prog->Accueil().img_Hibernia);
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("« Barde de bronze » ") + absent));
+    EXPECT_EQ(é->txt_SelleriePrixVente->Text(), QStringLiteral("0"));
+    EXPECT_EQ(é->lbl_Niveau->Caption(), QString());
+    cliquer(é->cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages.takeLast(), QStringLiteral("Aucun objet sélectionné."));
+    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+}
+
 // ----- Saddlery -----
 
 TEST_F(TestSecondaires, PrixDeSellerieAvecLaMargeDeLArtisanat)

@@ -247,6 +247,11 @@ void frm_ArtisanatsSecondaires::PréparerListe(const QString& mode)
         NiveauArtisanat = LireRéglage(niveau);
 }
 
+db::Erreur frm_ArtisanatsSecondaires::ObjetAbsent(const QString& nom, const db::Database& base)
+{
+    return db::Erreur(QStringLiteral("L'objet « %1 » est absent de la base %2.").arg(nom, base.chemin().section(u'/', -1)));
+}
+
 int frm_ArtisanatsSecondaires::AjouterNoms(ComboBox* liste, db::Database& base, const QString& sql,
                                            const QVariantList& paramètres)
 {

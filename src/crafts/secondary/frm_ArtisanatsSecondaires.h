@@ -121,6 +121,9 @@ private:
     static int AjouterNoms(ComboBox* liste, db::Database& base, const QString& sql, const QVariantList& paramètres);
     int AjouterNomsDeLArtisanat(ComboBox* liste, db::Database& base, const QString& requête, const QString& colonne,
                                 bool distincts);
+    // "L'objet « nom » est absent de la base <file>.", for an object the lists offer and the
+    // realm database lacks.
+    static db::Erreur ObjetAbsent(const QString& nom, const db::Database& base);
     void PréparerListe(const QString& mode);
     void RemplirListeRecyclage();
     void RemplirListeSellerie();

@@ -22,21 +22,21 @@ void frm_ArtisanatsSecondaires::ChoisirObjetRecyclage()
 {
     cbo_Degré->Clear();
     auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
-    auto rs = objetRecyclé(*base, cbo_ObjetSecondaire->Text());
-    if (rs->Eof())
-        return;
+    const QString nom = cbo_ObjetSecondaire->Text();
+    auto rs = objetRecyclé(*base, nom);
+    auto famille = base->OpenRecordset(QStringLiteral("SELECT \"Degré\" FROM \"R_Secondaire\" "
+                                                      "WHERE \"Artisanat_Liste.Nom\" = ? AND \"Secondaire_Produits.Nom\" = ?"),
+                                       {lbl_Artisanat->Caption(), nom}, db::Snapshot);
+    // An object of the former realm's list that this realm lacks: named, and nothing of it written.
+    if (rs->Eof() || famille->Eof())
+        throw ObjetAbsent(nom, *base);
     for (int i = 0; i < 3; ++i)
         txt_MatériauxBruts[i]->setText(rs->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
     for (int i = 0; i < 3; ++i)
         txt_MatériauxQté[i]->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
     txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
 
-    rs = base->OpenRecordset(QStringLiteral("SELECT \"Degré\" FROM \"R_Secondaire\" "
-                                            "WHERE \"Artisanat_Liste.Nom\" = ? AND \"Secondaire_Produits.Nom\" = ?"),
-                             {lbl_Artisanat->Caption(), cbo_ObjetSecondaire->Text()}, db::Snapshot);
-    if (rs->Eof())
-        return;
-    NumDegré = rs->Fields(QStringLiteral("Degré")).entier16();
+    NumDegré = famille->Fields(QStringLiteral("Degré")).entier16();
     ColonneDegré = QStringLiteral("DegréType") + QString::number(NumDegré);
     AjouterNoms(cbo_Degré, *base, QStringLiteral("SELECT %1 FROM \"Degrés_ListeTypes\"").arg(db::identifiant(ColonneDegré)),
                 {});

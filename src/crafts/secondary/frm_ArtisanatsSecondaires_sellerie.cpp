@@ -36,9 +36,10 @@ void frm_ArtisanatsSecondaires::ChoisirObjetSellerie()
     auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM \"R_SellerieObjets\" WHERE \"Sellerie_ListeObjets.Nom\" = ?"),
                                   {cbo_ObjetSecondaire->Text()}, db::Snapshot);
     if (rs->Eof()) {
+        // An object of the former realm's list that this realm lacks: the figures stay neutral.
         lbl_Niveau->setCaption(QString());
         img_Niveau->setPicture(QPixmap());
-        return;
+        throw ObjetAbsent(cbo_ObjetSecondaire->Text(), *base);
     }
     txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
     txt_Image->setText(rs->Fields(QStringLiteral("Image")).texte());
