@@ -318,7 +318,9 @@ TEST_F(TestSecondaires, UnNomTapéQuiNEstPasUnObjetNeCalculeRien)
     choisir(é->cbo_Degré, QStringLiteral("en cuir dur"));
     taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Lanières de cuir neuves"));
     choisir(é->cbo_Degré, QStringLiteral("en cuir bouilli"));
-    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    // The person is told why nothing is computed.
+    EXPECT_EQ(dialogues->messages,
+              QStringList{QStringLiteral("L'objet « Lanières de cuir neuves » est absent de la base Artisanat_Albion.mdb.")});
     for (TextBox* b : {é->txt_PrixCoûtant, é->txt_PrixRevente, é->txt_Gain})
         EXPECT_EQ(b->Text(), QStringLiteral("0")) << b->Name().toStdString();
     EXPECT_EQ(é->lbl_Niveau->Caption(), QString());

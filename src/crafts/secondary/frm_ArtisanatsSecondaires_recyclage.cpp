@@ -50,12 +50,15 @@ void frm_ArtisanatsSecondaires::ChoisirDegréRecyclage()
                                      {cbo_Degré->Text()}, db::Snapshot);
     auto objet = objetRecyclé(*base, cbo_ObjetSecondaire->Text());
     if (degré->Eof() || objet->Eof()) {
-        // A name typed into the chooser that is no object of the list: nothing is computed.
+        // A name typed into the chooser that is no object of the list: nothing is computed, and
+        // the person is told why.
         RéinitialiserChamps();
         txt_Icône->setText(QString());
         lbl_Niveau->setCaption(QString());
         img_Niveau->setPicture(QPixmap());
-        return;
+        if (objet->Eof())
+            throw ObjetAbsent(cbo_ObjetSecondaire->Text(), *base);
+        throw db::Erreur(QStringLiteral("Le degré « %1 » n'existe pas pour cet objet.").arg(cbo_Degré->Text()));
     }
     NumDegré = degré->Fields(QStringLiteral("NuméroDegré")).entier16();
     // The rows are those of the object: read again, since a reset since the object choice
