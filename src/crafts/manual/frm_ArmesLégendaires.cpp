@@ -150,7 +150,7 @@ frm_ArmesLégendaires::frm_ArmesLégendaires() : Form(QStringLiteral("frm_ArmesL
     // Details: base weapon, gem and dye
     étiquette(QStringLiteral("Détails des composants nécessaires à la confection de l'arme légendaire"), 240, 3900);
     const std::pair<Colonne*, const char16_t*> colonnes[] = {{&Arme, u"Arme"}, {&Gemme, u"Gemme"}, {&Teinture, u"Teinture"}};
-    int x = 240;
+    int x = 180;
     for (const auto& [c, s] : colonnes) {
         const QString suffixe = QString::fromUtf16(s);
         c->txt_Icône = cachée(QStringLiteral("txt_Icône") + suffixe);
@@ -161,20 +161,20 @@ frm_ArmesLégendaires::frm_ArmesLégendaires() : Form(QStringLiteral("frm_ArmesL
         for (int n = 0; n < 3; ++n) {
             const int yr = 4920 + 390 * n;
             const QString i = suffixe + QString::number(n + 1);
-            c->txt_Mat[n] = boîte(QStringLiteral("txt_Mat") + i, x, yr, 1815, QString());
+            c->txt_Mat[n] = boîte(QStringLiteral("txt_Mat") + i, x, yr, 2055, QString());
             // The "x" and "=" of the base weapon's third row are named: that row can be hidden.
             const bool nommées = c == &Arme && n == 2;
-            c->lbl_X[n] = nommées ? new Label(this, QStringLiteral("lbl_ArmeX3"), QStringLiteral("x"), x + 1860, yr + 60)
-                                  : étiquette(QStringLiteral("x"), x + 1860, yr + 60);
-            c->txt_Qté[n] = boîte(QStringLiteral("txt_Qté") + i, x + 2040, yr, 495, zéro);
-            c->lbl_Égal[n] = nommées ? new Label(this, QStringLiteral("lbl_Arme3"), QStringLiteral("="), x + 2580, yr + 60)
-                                     : étiquette(QStringLiteral("="), x + 2580, yr + 60);
-            c->txt_Prix[n] = boîte(QStringLiteral("txt_Prix") + i, x + 2760, yr, 975, zéro);
+            c->lbl_X[n] = nommées ? new Label(this, QStringLiteral("lbl_ArmeX3"), QStringLiteral("x"), x + 2100, yr + 60)
+                                  : étiquette(QStringLiteral("x"), x + 2100, yr + 60);
+            c->txt_Qté[n] = boîte(QStringLiteral("txt_Qté") + i, x + 2280, yr, 435, zéro);
+            c->lbl_Égal[n] = nommées ? new Label(this, QStringLiteral("lbl_Arme3"), QStringLiteral("="), x + 2760, yr + 60)
+                                     : étiquette(QStringLiteral("="), x + 2760, yr + 60);
+            c->txt_Prix[n] = boîte(QStringLiteral("txt_Prix") + i, x + 2940, yr, 915, zéro);
             c->txt_PrixMatUnitaire[n] = cachée(QStringLiteral("txt_PrixMatUnitaire") + i, zéro);
         }
-        étiquette(QStringLiteral("Px coût. :"), x + 1800, 6150);
-        c->txt_PrixCoûtant = boîte(QStringLiteral("txt_PrixCoûtant") + suffixe, x + 2760, 6090, 975, zéro);
-        x += 3960;
+        étiquette(QStringLiteral("Px coût. :"), x + 1980, 6150);
+        c->txt_PrixCoûtant = boîte(QStringLiteral("txt_PrixCoûtant") + suffixe, x + 2940, 6090, 915, zéro);
+        x += 3900;
     }
 
     // Sale
