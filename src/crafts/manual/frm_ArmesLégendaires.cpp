@@ -348,11 +348,13 @@ void frm_ArmesLégendaires::cbo_Arme_Click()
 {
     RéinitialiserTotaux();
     const QString nom = cbo_Arme->Text();
-    // Every row the weapon needs is read before anything is shown: a weapon is loaded whole.
+    // Every row the weapon needs is read, in one opening of the realm database, before anything
+    // is shown: a weapon is loaded whole.
     LigneArme arme;
     std::pair<Composants, Composants> composants;
     std::optional<Images> images;
     try {
+        commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
         arme = LireArme(nom);
         composants = ChargerArmeEtGemme(arme.objetNum, arme.gemmeNum);
         if (m_type.chargée())
@@ -394,10 +396,13 @@ void frm_ArmesLégendaires::cbo_Type_Click()
     Composants teinture;
     std::optional<Images> images;
     try {
-        type = LireType(nom);
+        {
+            commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+            type = LireType(nom);
+            if (m_arme.chargée())
+                images = ChercherImagesArme(m_armeChargée, nom);
+        }
         teinture = ChargerTeinture(type.teintureNum);
-        if (m_arme.chargée())
-            images = ChercherImagesArme(m_armeChargée, nom);
     } catch (const db::Erreur&) {
         AbandonnerChoix();
         throw;
@@ -417,9 +422,8 @@ void frm_ArmesLégendaires::cbo_Type_Click()
 
 frm_ArmesLégendaires::LigneArme frm_ArmesLégendaires::LireArme(const QString& nom)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArmesLégendairesObjets WHERE \"ArmesLégendaires_ListeObjets.Nom\" = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
+    EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("L'arme légendaire « %1 » est absente de la base %2.").arg(nom, nomDeBase(CheminBaseRoyaume)));
     const db::Recordset& r = *EnregFeuille;
@@ -444,9 +448,8 @@ frm_ArmesLégendaires::LigneArme frm_ArmesLégendaires::LireArme(const QString& 
 
 frm_ArmesLégendaires::TypeLégendaire frm_ArmesLégendaires::LireType(const QString& nom)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArmesLégendairesType WHERE \"ArmesLégendaires_Type.Nom\" = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
+    EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("Le type légendaire « %1 » ou sa teinture est absent de la base %2.")
                              .arg(nom, nomDeBase(CheminBaseRoyaume)));
@@ -463,14 +466,14 @@ frm_ArmesLégendaires::TypeLégendaire frm_ArmesLégendaires::LireType(const QSt
 std::pair<frm_ArmesLégendaires::Composants, frm_ArmesLégendaires::Composants>
 frm_ArmesLégendaires::ChargerArmeEtGemme(const QString& objetNum, const QString& gemmeNum)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+    db::Database& base = *BaseFeuille;
     const QString fichier = nomDeBase(CheminBaseRoyaume);
 
     // Base weapon: its three material types, each replaced by the material reserved for
     // legendary weapons, at that material's price.
     Composants arme;
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ClassiqueObjets WHERE Num = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {objetNum.toLongLong()}, db::Snapshot);
+    EnregFeuille = base.OpenRecordset(RequêteFeuille, {objetNum.toLongLong()}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("L'arme de base n° %1 est absente de la base %2.").arg(objetNum, fichier));
     static const std::array<QString, 3> kTypes = {QStringLiteral("Matériaux_ClassiqueType.Nom"),
@@ -483,12 +486,11 @@ frm_ArmesLégendaires::ChargerArmeEtGemme(const QString& objetNum, const QString
     }
     arme.niveau = niveauLégendaire(EnregFeuille->Fields(QStringLiteral("NiveauCraft")), QStringLiteral("l'arme de base"));
     arme.icône = EnregFeuille->Fields(QStringLiteral("Icône")).texte();
-    base.fermerEnreg();
 
     // Gem: its recipe at degree 9.
     Composants gemme;
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArcanesObjets WHERE Num = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {gemmeNum.toLongLong()}, db::Snapshot);
+    EnregFeuille = base.OpenRecordset(RequêteFeuille, {gemmeNum.toLongLong()}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("La gemme n° %1 est absente de la base %2.").arg(gemmeNum, fichier));
     const int coef = EnregFeuille->Fields(QStringLiteral("CoefQté2")).entier16();
@@ -506,8 +508,7 @@ frm_ArmesLégendaires::ChargerArmeEtGemme(const QString& objetNum, const QString
     gemme.prix[2] = prix(EnregFeuille->Fields(QStringLiteral("Matériaux_Arcanes_1.Prix")));
     gemme.niveau = niveauLégendaire(EnregFeuille->Fields(QStringLiteral("NiveauCraft")), QStringLiteral("la gemme"));
     gemme.icône = EnregFeuille->Fields(QStringLiteral("Icône")).texte();
-    base.fermerEnreg();
-    const commun::MatériauGemme poussière = commun::PoussièreDuDegré(kDegréLégendaire, *base);
+    const commun::MatériauGemme poussière = commun::PoussièreDuDegré(kDegréLégendaire, base);
     gemme.noms[0] = poussière.nom;
     gemme.prix[0] = poussière.prix.texte();
 
@@ -560,10 +561,9 @@ frm_ArmesLégendaires::Composants frm_ArmesLégendaires::ChargerTeinture(const Q
 
 frm_ArmesLégendaires::Images frm_ArmesLégendaires::ChercherImagesArme(const QString& arme, const QString& type)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArmesLégendairesImages WHERE \"ArmesLégendaires_ListeObjets.Nom\" = ? "
                                     "AND \"ArmesLégendaires_Type.Nom\" = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {arme, type}, db::Snapshot);
+    EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {arme, type}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("Les images de l'arme « %1 » du type « %2 » sont absentes de la base %3.")
                              .arg(arme, type, nomDeBase(CheminBaseRoyaume)));
