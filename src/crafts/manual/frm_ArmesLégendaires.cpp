@@ -284,9 +284,6 @@ void frm_ArmesLégendaires::ViderChamps()
     for (TextBox* b : {txt_ObjetNum, txt_GemmeNum, txt_TeintureNum, txt_Arme, txt_Gemme, txt_Teinture, txt_Matériau,
                        txt_Spécial})
         b->setText(vide);
-    // No earlier icon name may stay: a later component with the same name shows its icon again.
-    for (Colonne* c : {&Arme, &Gemme, &Teinture})
-        c->txt_Icône->setText(vide);
     txt_QtéArme->setText(un);
     for (TextBox* b : {txt_QtéGemme, txt_QtéTeinture, txt_QtéMatériau})
         b->setText(zéro);
@@ -299,6 +296,8 @@ void frm_ArmesLégendaires::ViderChamps()
     img_Icône->setPicture(QPixmap());
     img_Niveau->setPicture(QPixmap());
     lbl_Niveau->setCaption(QString());
+    // The component icons go; their hidden names stay, and the next load shows its icon again
+    // even when the name is the same.
     for (Colonne* c : {&Arme, &Gemme, &Teinture}) {
         c->img_Icône->setPicture(QPixmap());
         c->img_Niveau->setPicture(QPixmap());
