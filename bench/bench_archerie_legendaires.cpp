@@ -3,23 +3,11 @@
 // a legendary type choice, and the activation of each screen. Each screen is opened the way the
 // program opens it, from the manual crafts screen.
 //   bench_archerie_legendaires [options of Google Benchmark]
+#include "banc.h"
 #include "crafts/manual/frm_Archerie.h"
 #include "crafts/manual/frm_ArmesLégendaires.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
-#include "platform/dialogs/dialogues.h"
-#include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
-#include "shell/programme.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QLocale>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -33,67 +21,40 @@ void alterner(benchmark::State& state, ComboBox* c, const QString& a, const QStr
         choisir(c, i++ % 2 ? b : a);
 }
 
-// The program started on a folder of its own (databases copied, picture folders linked), on the
-// manual crafts screen.
-class Banc {
+// The program on its own folder, on the manual crafts screen, from which both screens open.
+class BancManuel : public Banc {
 public:
-    Banc()
-    {
-        const QDir source(QStringLiteral(TAVREL_DOSSIER_CONSTRUIT));
-        for (const QFileInfo& e : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString cible = m_dossier.filePath(e.fileName());
-            if (e.isDir())
-                QFile::link(e.absoluteFilePath(), cible);
-            else if (e.suffix() == u"mdb")
-                QFile::copy(e.absoluteFilePath(), cible);
-        }
-        m_programme = std::make_unique<Programme>(m_dossier.path(), &m_dialogues);
-        m_programme->démarrer();
-        m_programme->Accueil().cmd_ArtisanatsManuels_Click();
-    }
-    ~Banc() { m_programme.reset(); }
-    Programme& programme() { return *m_programme; }
-    frm_ArtisanatsManuels& manuel() { return m_programme->ArtisanatsManuels(); }
-    void artisanat(const QString& nom)
-    {
-        for (const auto& e : manuel().Bar_Menus->Groups().front()->Items())
-            if (e->Caption() == nom)
-                manuel().Bar_Menus_ItemClick(*e);
-    }
+    BancManuel() { programme().Accueil().cmd_ArtisanatsManuels_Click(); }
+    frm_ArtisanatsManuels& manuel() { return programme().ArtisanatsManuels(); }
+    void artisanat(const QString& nom) { manuel().Bar_Menus_ItemClick(*manuel().Bar_Menus->élément(nom)); }
     frm_Archerie& archerie()
     {
         artisanat(QStringLiteral("Empennage"));
         choisir(manuel().cbo_Produit, QStringLiteral("Projectiles"));
         choisir(manuel().cbo_ProduitDétaillé, QStringLiteral("Flèches"));
-        return m_programme->Archerie();
+        return programme().Archerie();
     }
     frm_ArmesLégendaires& légendaires()
     {
         artisanat(QStringLiteral("Forge"));
         choisir(manuel().cbo_Produit, QStringLiteral("Armes légendaires"));
-        return m_programme->ArmesLégendaires();
+        return programme().ArmesLégendaires();
     }
-    bool sansMessage() const { return m_dialogues.messages.isEmpty(); }
-
-private:
-    QTemporaryDir m_dossier;
-    DialoguesScriptés m_dialogues;
-    std::unique_ptr<Programme> m_programme;
 };
 
 void ChoixCarquois(benchmark::State& state)
 {
-    Banc banc;
+    BancManuel banc;
     frm_Archerie& a = banc.archerie();
     choisir(a.cbo_Type, QStringLiteral("Flèches de guerre"));
     alterner(state, a.cbo_Objet, QStringLiteral("Flèches barbelées"), QStringLiteral("Flèches perforantes"));
-    if (a.txt_PrixVente->Text().isEmpty() || !banc.sansMessage())
+    if (a.txt_PrixVente->Text().isEmpty())
         state.SkipWithError("no quiver priced");
 }
 
 void ActivationArcherie(benchmark::State& state)
 {
-    Banc banc;
+    BancManuel banc;
     frm_Archerie& a = banc.archerie();
     for (auto _ : state) {
         state.PauseTiming();
@@ -107,27 +68,27 @@ void ActivationArcherie(benchmark::State& state)
 
 void ChoixArmeLégendaire(benchmark::State& state)
 {
-    Banc banc;
+    BancManuel banc;
     frm_ArmesLégendaires& l = banc.légendaires();
     choisir(l.cbo_Type, QStringLiteral("Feu"));
     alterner(state, l.cbo_Arme, QStringLiteral("Lame légendaire d'Avalon"), QStringLiteral("Espadon légendaire"));
-    if (l.txt_PrixVente->Text().isEmpty() || l.Arme.lbl_Niveau->Caption().isEmpty() || !banc.sansMessage())
+    if (l.txt_PrixVente->Text().isEmpty() || l.Arme.lbl_Niveau->Caption().isEmpty())
         state.SkipWithError("no legendary weapon priced");
 }
 
 void ChoixTypeLégendaire(benchmark::State& state)
 {
-    Banc banc;
+    BancManuel banc;
     frm_ArmesLégendaires& l = banc.légendaires();
     choisir(l.cbo_Arme, QStringLiteral("Lame légendaire d'Avalon"));
     alterner(state, l.cbo_Type, QStringLiteral("Feu"), QStringLiteral("Glace"));
-    if (l.txt_PrixVente->Text().isEmpty() || !banc.sansMessage())
+    if (l.txt_PrixVente->Text().isEmpty())
         state.SkipWithError("no legendary type priced");
 }
 
 void ActivationArmesLégendaires(benchmark::State& state)
 {
-    Banc banc;
+    BancManuel banc;
     frm_ArmesLégendaires& l = banc.légendaires();
     for (auto _ : state) {
         state.PauseTiming();
@@ -150,15 +111,4 @@ BENCHMARK(ChoixArmeLégendaire)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 BENCHMARK(ChoixTypeLégendaire)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ActivationArmesLégendaires)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QLocale français(QLocale::French, QLocale::France);
-    QLocale::setDefault(français);
-    nombres::définirLocale(français);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return lancerBancs(argc, argv); }

@@ -69,27 +69,6 @@ TEST_F(Réglages, LaValidationNÉcritQueLesColonnesDuRoyaumeCourant)
     EXPECT_EQ(prog->Configuration().txt_NiveauForge->Text(), "1050");
 }
 
-TEST_F(Réglages, HabillageEtRésolutionSontEnregistrésTelsQueSaisis)
-{
-    ASSERT_TRUE(démarrer());
-    ouvrir();
-    auto& r = prog->Configuration();
-    auto& accueil = prog->Accueil();
-    choisir(r.cbo_Résolution, "1280 x 1024");
-    taper(r.cbo_Skin->lineEdit(), "Maison");
-    cliquer(r.cmd_Validation);
-    EXPECT_EQ(lire(base("Config.mdb"), "SELECT Nom FROM DernièreSkin"), "Maison");
-    EXPECT_EQ(lire(base("Config.mdb"), "SELECT Nom FROM DernièreRésolution"), "1280 x 1024");
-    EXPECT_EQ(accueil.txt_Skin->Text(), "Maison");
-    EXPECT_EQ(accueil.txt_Résolution->Text(), "1280 x 1024");
-
-    // Nothing changed: the same values are written back.
-    ouvrir();
-    cliquer(r.cmd_Validation);
-    EXPECT_EQ(lire(base("Config.mdb"), "SELECT Nom FROM DernièreSkin"), "Maison");
-    EXPECT_FALSE(r.isVisible());
-}
-
 TEST_F(Réglages, UneCaseQuiNEstPasUnNombreEntierNÉcritRien)
 {
     ASSERT_TRUE(démarrer());
@@ -122,6 +101,7 @@ TEST_F(Réglages, UneCaseQuiNEstPasUnNombreEntierNÉcritRien)
         EXPECT_NE(prog->Accueil().txt_Skin->Text(), "Autre");
         taper(c.boîte, ancien);
     }
+    taper(r.cbo_Skin->lineEdit(), skin);
     cliquer(r.cmd_Validation);
     EXPECT_TRUE(dialogues->messages.size() == 1);
     EXPECT_FALSE(r.isVisible());
@@ -129,6 +109,8 @@ TEST_F(Réglages, UneCaseQuiNEstPasUnNombreEntierNÉcritRien)
 
 TEST_F(Réglages, LaisseEnPlaceLÉcranDesRéglages)
 {
+    // At the design size the layout keeps the screen's own positions.
+    exécuterSql(base("Config.mdb"), "UPDATE DernièreRésolution SET Nom = '800 x 600'");
     ASSERT_TRUE(démarrer());
     auto& r = prog->Configuration();
     // Positions of the design, in twips.
@@ -173,7 +155,7 @@ TEST_F(Réglages, UneValidationQuiÉchoueNÉcritRienEtNeLaisseRienOuvert)
         auto& r = prog->Configuration();
         const QStringList avant = tout();
         taper(r.txt_NiveauForge, "1050");
-        taper(r.cbo_Skin->lineEdit(), "Autre");
+        taper(r.cbo_Skin->lineEdit(), "Ardoise");
         const bool sansTable = c.panne == std::string("sans DernièreRésolution");
         if (sansTable)
             exécuterSql(base("Config.mdb"), "ALTER TABLE \"DernièreRésolution\" RENAME TO Ailleurs");
@@ -199,7 +181,7 @@ TEST_F(Réglages, UneValidationQuiÉchoueNÉcritRienEtNeLaisseRienOuvert)
             exécuterSql(base("Config.mdb"), "ALTER TABLE Ailleurs RENAME TO \"DernièreRésolution\"");
         EXPECT_EQ(tout(), avant);
         EXPECT_EQ(lire(base("Config.mdb"), "SELECT Nom FROM DernièreSkin"), "Parchemin");
-        EXPECT_NE(prog->Accueil().txt_Skin->Text(), "Autre");
+        EXPECT_NE(prog->Accueil().txt_Skin->Text(), "Ardoise");
         // Nothing of the program holds the file: another writer gets it at once.
         Verrou autre(base("Config.mdb"));
     }

@@ -24,29 +24,6 @@ struct Ligne {
     QString royaume, acheteur;
 };
 
-// Every row of a query, its fields joined by "|".
-QStringList lignesSql(const QString& base, const QString& sql)
-{
-    auto b = db::Database::OpenDatabase(base);
-    auto rs = b->OpenRecordset(sql, {}, db::Snapshot);
-    QStringList lignes;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        QStringList champs;
-        for (const QString& n : rs->nomsChamps())
-            champs << rs->Fields(n).texte();
-        lignes << champs.join(u'|');
-    }
-    return lignes;
-}
-
-QStringList entrées(ComboBox* c)
-{
-    QStringList e;
-    for (int i = 0; i < c->ListCount(); ++i)
-        e << c->List(i);
-    return e;
-}
-
 QStringList colonne(ListBox* l)
 {
     QStringList e;
@@ -138,8 +115,9 @@ TEST_F(TestPanier, DispositionDeLEcran)
     }
     EXPECT_TRUE(p.cbo_Commandes->Sorted());
     EXPECT_FALSE(p.lst_Num->Visible());
+    // Picture buttons: the skin gives each its picture.
     for (CommandButton* b : {p.cmd_SupprimerObjet, p.cmd_SupprimerCommande, p.cmd_Enregistrer, p.cmd_Retour})
-        EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
+        EXPECT_FALSE(b->Picture().isNull()) << b->Name().toStdString();
 
     QStringList libellés;
     for (Contrôle* c : p.Controls())

@@ -4,8 +4,9 @@
 // see it; each screen is shown in turn, drawn into <nom de l'écran>.png, and hidden again.
 #include "crafts/manual/frm_Archerie.h"
 #include "crafts/manual/frm_ArmesLégendaires.h"
-#include "crafts/manual/frm_ArtisanatsManuels.h"
+#include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/form.h"
+#include "scenario_manuels.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
@@ -20,19 +21,24 @@
 
 namespace {
 
-void choisir(ComboBox* c, const QString& entrée) { c->setListIndex(c->findText(entrée)); }
+bool capturer(Form& f, const QString& sortie, const QString& nom)
+{
+    QApplication::processEvents();
+    const QString fichier = QDir(sortie).filePath(nom + QStringLiteral(".png"));
+    if (!f.grab().save(fichier)) {
+        std::fprintf(stderr, "échec de l'écriture de %s\n", qPrintable(fichier));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(fichier));
+    return true;
+}
+
+void choisir(ComboBox* c, const QString& entrée) { choisirEntrée(c, entrée); }
 
 // The manual crafts screen on a weapon that needs an alchemy object, so that every group shows.
 void préparerArtisanatsManuels(frm_ArtisanatsManuels& f)
 {
-    for (const auto& e : f.Bar_Menus->Groups().front()->Items())
-        if (e->Caption() == u"Forge")
-            f.Bar_Menus_ItemClick(*e);
-    choisir(f.cbo_Produit, QStringLiteral("Épées"));
-    choisir(f.cbo_ProduitDétaillé, QStringLiteral("Épées à une main"));
-    choisir(f.cbo_Objet, QStringLiteral("Épée bâtarde durable"));
-    choisir(f.cbo_Degré, QStringLiteral("en dyr"));
-    choisir(f.cbo_TypeDégats, QStringLiteral("de glace"));
+    montrerArmeÀObjetNécessaire(f);
     f.txt_NbEssais->setText(QStringLiteral("2"));
 }
 
@@ -49,14 +55,31 @@ void préparerArcherie(frm_Archerie& f)
 // that craft is Forge.
 void préparerArmesLégendaires(frm_ArmesLégendaires& f, frm_ArtisanatsManuels& manuel)
 {
-    for (const auto& e : manuel.Bar_Menus->Groups().front()->Items())
-        if (e->Caption() == u"Forge")
-            manuel.Bar_Menus_ItemClick(*e);
+    manuel.Bar_Menus_ItemClick(*manuel.Bar_Menus->élément(QStringLiteral("Forge")));
     f.Form_Activate();
     choisir(f.cbo_Arme, QStringLiteral("Lame légendaire d'Avalon"));
     choisir(f.cbo_Type, QStringLiteral("Feu"));
     f.txt_PrixSpécial->setText(QStringLiteral("120"));
     f.txt_NbEssais->setText(QStringLiteral("2"));
+}
+
+// The secondary crafts screen in recycling mode, an object chosen at a degree with its gain.
+void préparerRecyclage(frm_ArtisanatsSecondaires& f)
+{
+    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Maroquinerie")));
+    choisir(f.cbo_ObjetSecondaire, QStringLiteral("Ceinturon de cuir"));
+    choisir(f.cbo_Degré, QStringLiteral("en cuir bouilli"));
+    f.txt_NbObjet->setText(QStringLiteral("20"));
+    f.txt_CoûtSuppl->setText(QStringLiteral("12,5"));
+}
+
+// Then in saddlery mode: a kind word, an object with its four rows and its prices.
+void préparerSellerie(frm_ArtisanatsSecondaires& f)
+{
+    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Bardes")));
+    choisir(f.cbo_Degré, QStringLiteral("barde"));
+    choisir(f.cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    f.txt_SellerieNbObjets->setText(QStringLiteral("2"));
 }
 
 }  // namespace
@@ -99,14 +122,16 @@ int main(int argc, char** argv)
             préparerArcherie(programme.Archerie());
         if (f == &programme.ArmesLégendaires())
             préparerArmesLégendaires(programme.ArmesLégendaires(), programme.ArtisanatsManuels());
-        QApplication::processEvents();
-        const QString fichier = QDir(sortie).filePath(f->Name() + QStringLiteral(".png"));
-        if (!f->grab().save(fichier)) {
-            std::fprintf(stderr, "échec de l'écriture de %s\n", qPrintable(fichier));
+        if (f == &programme.ArtisanatsSecondaires())
+            préparerRecyclage(programme.ArtisanatsSecondaires());
+        if (!capturer(*f, sortie, f->Name()))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(fichier));
         ++n;
+        if (f == &programme.ArtisanatsSecondaires()) {
+            préparerSellerie(programme.ArtisanatsSecondaires());
+            if (!capturer(*f, sortie, f->Name() + QStringLiteral("_Sellerie")))
+                return 1;
+        }
         if (!montré)
             f->Hide();
     }

@@ -18,9 +18,8 @@ namespace {
 
 CommandButton* boutonImage(Form* f, const QString& nom, int left, int top, const QString& rôle)
 {
-    // A graphical button: the skin gives its picture, it has no caption.
-    auto* b = new CommandButton(f, nom, left, top, 2655, 495);
-    b->setToolTip(rôle);
+    // A graphical button: the skin gives its picture; the caption shows only while it has none.
+    auto* b = new CommandButton(f, nom, left, top, 2655, 495, rôle);
     b->setAccessibleName(rôle);
     return b;
 }

@@ -34,12 +34,18 @@ frm_Accueil::frm_Accueil() : Form(QStringLiteral("frm_Accueil"))
     setCaption(QStringLiteral("Tavrel - Artisanats"));
     setWidth(12000);
     setHeight(9000);
-    cmd_ArtisanatsManuels = new CommandButton(this, QStringLiteral("cmd_ArtisanatsManuels"), 120, 1680, 3255, 615);
-    cmd_ArtisanatsMagiques = new CommandButton(this, QStringLiteral("cmd_ArtisanatsMagiques"), 120, 2400, 3255, 615);
-    cmd_ArtisanatsSecondaires = new CommandButton(this, QStringLiteral("cmd_ArtisanatsSecondaires"), 120, 3120, 3255, 615);
-    cmd_Configuration = new CommandButton(this, QStringLiteral("cmd_Configuration"), 120, 6960, 3255, 615);
-    cmd_News = new CommandButton(this, QStringLiteral("cmd_News"), 120, 7680, 3255, 615);
-    cmd_Quitter = new CommandButton(this, QStringLiteral("cmd_Quitter"), 8160, 7440, 3255, 615);
+    // Picture buttons: the skin draws what each one does; the caption shows only while a button
+    // has no picture (no skin applied).
+    cmd_ArtisanatsManuels = new CommandButton(this, QStringLiteral("cmd_ArtisanatsManuels"), 120, 1680, 3255, 615,
+                                              QStringLiteral("Artisanats manuels"));
+    cmd_ArtisanatsMagiques = new CommandButton(this, QStringLiteral("cmd_ArtisanatsMagiques"), 120, 2400, 3255, 615,
+                                               QStringLiteral("Artisanats magiques"));
+    cmd_ArtisanatsSecondaires = new CommandButton(this, QStringLiteral("cmd_ArtisanatsSecondaires"), 120, 3120, 3255,
+                                                  615, QStringLiteral("Artisanats secondaires"));
+    cmd_Configuration = new CommandButton(this, QStringLiteral("cmd_Configuration"), 120, 6960, 3255, 615,
+                                          QStringLiteral("Configuration"));
+    cmd_News = new CommandButton(this, QStringLiteral("cmd_News"), 120, 7680, 3255, 615, QStringLiteral("News"));
+    cmd_Quitter = new CommandButton(this, QStringLiteral("cmd_Quitter"), 8160, 7440, 3255, 615, QStringLiteral("Quitter"));
     img_Albion = new Image(this, QStringLiteral("img_Albion"), 10080, 2160, 1260, 1260);
     img_Hibernia = new Image(this, QStringLiteral("img_Hibernia"), 10080, 3480, 1260, 1260);
     img_Midgard = new Image(this, QStringLiteral("img_Midgard"), 10080, 4800, 1260, 1260);
@@ -48,18 +54,12 @@ frm_Accueil::frm_Accueil() : Form(QStringLiteral("frm_Accueil"))
     txt_Skin->setVisible(false);
     txt_Résolution->setVisible(false);
 
-    // Until a skin gives them their pictures, the buttons tell what they open.
-    cmd_ArtisanatsManuels->setToolTip(QStringLiteral("Artisanats manuels"));
-    cmd_ArtisanatsMagiques->setToolTip(QStringLiteral("Artisanats magiques"));
-    cmd_ArtisanatsSecondaires->setToolTip(QStringLiteral("Artisanats secondaires"));
-    cmd_Configuration->setToolTip(QStringLiteral("Configuration"));
-    cmd_News->setToolTip(QStringLiteral("News"));
-    cmd_Quitter->setToolTip(QStringLiteral("Quitter"));
-
     img_Albion->setPicture(imageIntégrée(QStringLiteral("EcuAlbion")));
     img_Hibernia->setPicture(imageIntégrée(QStringLiteral("EcuHibernia")));
     img_Midgard->setPicture(imageIntégrée(QStringLiteral("EcuMidgard")));
 
+    txt_Skin->Change = [this] { txt_Skin_Change(); };
+    txt_Résolution->Change = [this] { txt_Résolution_Change(); };
     img_Albion->Click = [this] { img_Albion_Click(); };
     img_Hibernia->Click = [this] { img_Hibernia_Click(); };
     img_Midgard->Click = [this] { img_Midgard_Click(); };

@@ -35,6 +35,12 @@ public:
     void cmd_News_Click();
     void cmd_Quitter_Click();
 
+    // The skin in force is applied to the ten screens when a size is set; a new size applies the
+    // skin, then lays out every loaded screen from the skin's layout tables.
+    void txt_Skin_Change();
+    void txt_Résolution_Change();
+    int16_t IndexFeuille = 0;
+
     // Loads the current realm's craft settings into the settings screen's boxes.
     void ChargerConfiguration();
     QString ListeChamps;
@@ -44,6 +50,13 @@ protected:
     void fermetureDemandée() override;
 
 private:
+    void AppliquerSkin();
+    void DéfinirDossierImages(const QString& écran);
+    void AppliquerRésolution(int16_t indexFeuille);
+    // Lays out every loaded screen for the size in force.
+    void MettreEnPage();
+    bool m_miseEnPageAppliquée = false;
+
     // A realm's settings as read from Config.mdb: level, margin and extra-try margin of each
     // craft row. Read whole before any box changes, so that a failure changes nothing.
     using RéglagesLus = std::vector<std::array<QString, 3>>;

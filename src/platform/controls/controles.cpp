@@ -3,8 +3,10 @@
 #include "platform/controls/evenements.h"
 #include "platform/controls/form.h"
 #include "platform/numbers/nombres.h"
+#include "platform/pictures/images.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -247,6 +249,13 @@ void ComboBox::choisi(int i)
     evenements::exécuter(Click);
 }
 
+void ComboBox::setFontSize(double points)
+{
+    Contrôle::setFontSize(points);
+    m_height = sizeHint().height() * kTwipsParPixel;
+    placer();
+}
+
 int ComboBox::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::Text)); }
 
 void ComboBox::setForeColor(int numéro)
@@ -360,9 +369,10 @@ void Label::ajuster()
 
 void Label::setWidth(int twips)
 {
-    m_auto = false;
-    setWordWrap(true);
     Contrôle::setWidth(twips);
+    // A label sized by its caption stays so: its next caption or font gives it its width again.
+    if (m_auto)
+        ajuster();
 }
 
 void Label::setHeight(int twips) { Contrôle::setHeight(twips); }
@@ -378,11 +388,19 @@ void Label::setForeColor(int numéro)
 
 void Label::setCentré(bool centré) { setAlignment(centré ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop); }
 
-void Label::setFontFamily(const QString& famille)
+void Label::setFontFamily(const QString& famille) { setFontFamilies({famille}); }
+
+void Label::setFontFamilies(const QStringList& familles)
 {
     QFont p = font();
-    p.setFamily(famille);
+    p.setFamilies(familles);
     setFont(p);
+    ajuster();
+}
+
+void Label::setFontSize(double points)
+{
+    Contrôle::setFontSize(points);
     ajuster();
 }
 
@@ -460,18 +478,39 @@ CommandButton::CommandButton(Form* f, const QString& nom, int left, int top, int
 void CommandButton::setPicture(const QPixmap& p)
 {
     m_image = p;
+    m_fichier.clear();
     update();
+}
+
+bool CommandButton::setPictureFichier(const QString& chemin)
+{
+    if (!QFileInfo(chemin).isFile())
+        return false;
+    m_image = QPixmap();
+    m_fichier = chemin;
+    update();
+    return true;
+}
+
+QPixmap CommandButton::Picture() const
+{
+    if (!m_fichier.isEmpty()) {
+        m_image = LoadPicture(m_fichier);
+        m_fichier.clear();
+    }
+    return m_image;
 }
 
 void CommandButton::paintEvent(QPaintEvent* e)
 {
-    if (m_image.isNull()) {
+    const QPixmap image = Picture();
+    if (image.isNull()) {
         QPushButton::paintEvent(e);
         return;
     }
     QPainter p(this);
     const QRect r = rect();
-    p.drawPixmap(isDown() ? r.translated(1, 1) : r, m_image);
+    p.drawPixmap(isDown() ? r.translated(1, 1) : r, image);
     if (hasFocus()) {
         p.setPen(QPen(QColor(255, 255, 255, 120), 1, Qt::DotLine));
         p.drawRect(r.adjusted(2, 2, -3, -3));

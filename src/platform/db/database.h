@@ -141,6 +141,8 @@ private:
     friend class TableLiée;
     Database() = default;
     void attacherLiaisons();
+    // Attaches the linked tables if not done yet; false when there was nothing left to do.
+    bool attacherSiEnAttente();
     void préparerLiaison(int numéro, const QString& nomTable, const QString& connect,
                          const QString& source, bool strict);
     void créerRequêtesLiées();
@@ -149,6 +151,7 @@ private:
     sqlite3* m_sqlite = nullptr;
     QString m_chemin;
     int m_attachements = 0;
+    bool m_liaisonsEnAttente = false;
 };
 
 // A transaction for a write of more than one row: begun when made, written by valider(), and
