@@ -179,6 +179,24 @@ TEST_F(TestArcherie, UnNouveauTypeGardeLesChiffresMaisLePanierRefuseSansObjet)
     EXPECT_TRUE(panier().isEmpty());
 }
 
+// A type typed over the chosen one, a real type or none, does not name the quiver on screen:
+// the line would carry one quiver's name and another's prices.
+TEST_F(TestArcherie, UnTypeTapéSurLeCarquoisChoisiNeNommePasSaLigne)
+{
+    frm_Archerie& a = écran();
+    choisirCarquois(kType, kObjet);
+    for (const QString& tapé : {QStringLiteral("Carreaux"), QStringLiteral("Javelots")}) {
+        taper(a.cbo_Type->lineEdit(), tapé);
+        cliquer(a.cmd_AjouterPanier);
+    }
+    EXPECT_EQ(dialogues->messages, (QStringList{kAucun, kAucun}));
+    EXPECT_TRUE(panier().isEmpty());
+    taper(a.cbo_Type->lineEdit(), kType);
+    cliquer(a.cmd_AjouterPanier);
+    EXPECT_EQ(panier(), (QStringList{"Carquois de Flèches de guerre - Flèches à pointe large|1|11,3|12,995|Albion|"
+                                     "Nouvelle commande"}));
+}
+
 TEST_F(TestArcherie, UneActivationVideLesTypesEtGardeLeCarquois)
 {
     frm_Archerie& a = écran();

@@ -166,6 +166,7 @@ void frm_Archerie::cbo_Objet_Click()
         commun::Écrire(txt_PrixMat[n], commun::produit(LireMontant(txt_PrixMatUnitaire[n]), LireMontant(txt_MatériauxQté[n])));
     m_recette.charger();
     m_objetChargé = objet;
+    m_typeChargé = type;
     CalculerPrixCarquois();
     commun::AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
 }
@@ -194,15 +195,18 @@ void frm_Archerie::txt_Icône_Change() { commun::AfficherIcôneObjet(img_Icône,
 
 void frm_Archerie::cmd_AjouterPanier_Click()
 {
-    // The line is named after the quiver whose figures the screen shows, or not written.
-    if (cbo_Objet->Text().isEmpty() || !m_recette.chargée() || cbo_Objet->Text() != m_objetChargé) {
+    // The line is named after the quiver whose figures the screen shows, or not written. After an
+    // activation the type list has no choice, and the line goes with an empty type.
+    const QString type = cbo_Type->Text();
+    if (cbo_Objet->Text().isEmpty() || !m_recette.chargée() || cbo_Objet->Text() != m_objetChargé
+        || (!type.isEmpty() && type != m_typeChargé)) {
         Dialogues::courants().MsgBox(kAucunCarquois);
         return;
     }
     Variables& v = variables();
     v.RequêteGlobale = QStringLiteral("SELECT * FROM PanierGlobal");
     commun::AjouterLigneCalculée(v.BaseGlobale,
-                                 QStringLiteral("Carquois de ") + cbo_Type->Text() + QStringLiteral(" - ") + cbo_Objet->Text(),
+                                 QStringLiteral("Carquois de ") + type + QStringLiteral(" - ") + cbo_Objet->Text(),
                                  txt_NbObjet, txt_PrixCoûtant, txt_PrixVente);
 }
 
@@ -210,6 +214,7 @@ void frm_Archerie::ViderCarquois()
 {
     m_recette.oublier();
     m_objetChargé.clear();
+    m_typeChargé.clear();
     lbl_Niveau->setCaption(QString());
     img_Niveau->setPicture(QPixmap());
     for (int n = 0; n < 3; ++n)

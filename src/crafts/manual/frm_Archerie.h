@@ -54,5 +54,6 @@ private:
     void ViderCarquois();
 
     commun::RecetteChargée m_recette;
-    QString m_objetChargé;  // the object whose figures the screen shows
+    // The object whose figures the screen shows, and its type.
+    QString m_objetChargé, m_typeChargé;
 };
