@@ -531,6 +531,22 @@ TEST_F(Manuels, TypeDeDégâtsSansDegréOuObjetNécessaireAbsent)
               QStringList{"L'objet nécessaire « Réactif de glace d'arme de néthérium » est absent de la base d'alchimie."});
     EXPECT_EQ(figures() << f.txt_ObjetSup->Text() << f.lbl_Niveau->Caption(), avant);
     EXPECT_EQ(f.cbo_TypeDégats->Text(), QStringLiteral("de feu"));
+
+    // Another degree whose needed object is missing: the message, and the previous degree's
+    // needed object leaves the figures, so that the line's name and price still agree.
+    dialogues->messages.clear();
+    sql("Artisanat_Alchimie.mdb", "DELETE FROM ListeObjets WHERE Nom = 'Réactif de feu d''arme d''arcanium'");
+    choisir(f.cbo_Degré, "en arcania");
+    EXPECT_EQ(dialogues->messages,
+              QStringList{"L'objet nécessaire « Réactif de feu d'arme d'arcanium » est absent de la base d'alchimie."});
+    EXPECT_EQ(f.txt_ObjetSup->Text(), QStringLiteral("Réactif"));
+    EXPECT_EQ(f.cbo_TypeDégats->Text(), QString());
+    EXPECT_EQ(f.txt_ObjetSUpPrixCoûtant->Text(), QStringLiteral("0"));
+    EXPECT_EQ(f.lbl_Niveau->Caption(), QStringLiteral("985"));
+    const QString coûtArme = f.txt_PrixCoûtant->Text();
+    cliquer(f.cmd_AjouterPanier);
+    EXPECT_EQ(panier(), QStringList{"Épée bâtarde durable  en arcania|1|" + coûtArme + u'|'
+                                    + f.txt_PrixVente->Text() + "|Albion|Nouvelle commande"});
 }
 
 // The choosers' text parts can be typed into: a degree that is not the one of the figures shown
