@@ -124,6 +124,30 @@ TEST_F(Manuels, ÉcranEtMenuLatéral)
     EXPECT_EQ(entrées(f.cbo_Produit), (QStringList{"Armes d'hast", "Armes légendaires", "Épées", "Masses"}));
 }
 
+// With every group shown, no label runs under a box of its row: each caption reads whole.
+TEST_F(Manuels, ChaqueLibelléSeLitEnEntier)
+{
+    ouvrir();
+    frm_ArtisanatsManuels& f = m();
+    recette("Forge", "Épées", "Épées à une main", "Épée bâtarde durable", "en dyr");
+    choisir(f.cbo_TypeDégats, "de glace");
+    ASSERT_TRUE(f.txt_ObjetSup->Visible());
+    for (Contrôle* c : f.Controls()) {
+        if (c->genre() != Genre::Label || !c->Visible())
+            continue;
+        auto* l = static_cast<Label*>(c);
+        // Where the caption's last letter ends, in twips (15 a pixel).
+        const int fin = l->Left() + l->fontMetrics().horizontalAdvance(l->Caption()) * 15;
+        for (Contrôle* b : f.Controls()) {
+            if (b->genre() != Genre::TextBox || !b->Visible())
+                continue;
+            const bool mêmeLigne = l->Top() < b->Top() + b->Height() && b->Top() < l->Top() + l->Height();
+            if (mêmeLigne && l->Left() < b->Left())
+                EXPECT_LE(fin, b->Left()) << l->Caption().toStdString() << " / " << b->Name().toStdString();
+        }
+    }
+}
+
 // Line prices 12,5 and 3,2, resale 4, count 2, tries 3, margins 20 and 10.
 TEST_F(Manuels, ExempleChiffréEtSaLigneDePanier)
 {

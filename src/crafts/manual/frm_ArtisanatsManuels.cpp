@@ -21,6 +21,8 @@ constexpr int kLargeurDegréAvecType = 1215;
 // Left edge of the content beside the side menu, and the columns of a material row.
 constexpr int kX = 4440;
 constexpr int kColX = 7020, kColQté = 7200, kColÉgal = 7740, kColPrix = 7920;
+// The boxes of "Informations de vente", inside its frame (9180 to 11880).
+constexpr int kColVente = 10980, kLargeurVente = 855;
 
 TextBox* boîte(Form* f, const QString& nom, int left, int top, int width, const QString& texte = {})
 {
@@ -106,16 +108,18 @@ frm_ArtisanatsManuels::frm_ArtisanatsManuels() : Form(QStringLiteral("frm_Artisa
     new Label(this, QStringLiteral("Label8"), QStringLiteral("Prix coûtant :"), kX, 5010);
     txt_PrixCoûtant = BoîteChiffre(this, QStringLiteral("txt_PrixCoûtant"), kColPrix, 4980, TexteNeutre::Nombre, false);
 
-    // "Informations de vente".
+    // "Informations de vente": the boxes stand right of the longest label, "Nb d'essais suppl. :".
     new Label(this, QStringLiteral("Label9"), QStringLiteral("Informations de vente"), 9180, 4350);
     new Label(this, QStringLiteral("Label10"), QStringLiteral("Nb d'objets :"), 9300, 4680);
-    txt_NbObjet = BoîteChiffre(this, QStringLiteral("txt_NbObjet"), 10740, 4650, TexteNeutre::Compte, true);
+    txt_NbObjet = BoîteChiffre(this, QStringLiteral("txt_NbObjet"), kColVente, 4650, TexteNeutre::Compte, true);
     new Label(this, QStringLiteral("Label11"), QStringLiteral("Nb d'essais suppl. :"), 9300, 5040);
-    txt_NbEssais = BoîteChiffre(this, QStringLiteral("txt_NbEssais"), 10740, 5010, TexteNeutre::Nombre, true);
+    txt_NbEssais = BoîteChiffre(this, QStringLiteral("txt_NbEssais"), kColVente, 5010, TexteNeutre::Nombre, true);
     new Label(this, QStringLiteral("Label12"), QStringLiteral("Prix coûtant :"), 9300, 5400);
-    txt_PrixCoûtantTotal = BoîteChiffre(this, QStringLiteral("txt_PrixCoûtantTotal"), 10740, 5370, TexteNeutre::Nombre, false);
+    txt_PrixCoûtantTotal = BoîteChiffre(this, QStringLiteral("txt_PrixCoûtantTotal"), kColVente, 5370, TexteNeutre::Nombre, false);
     new Label(this, QStringLiteral("Label13"), QStringLiteral("Prix de vente :"), 9300, 5760);
-    txt_PrixVente = BoîteChiffre(this, QStringLiteral("txt_PrixVente"), 10740, 5730, TexteNeutre::Nombre, false);
+    txt_PrixVente = BoîteChiffre(this, QStringLiteral("txt_PrixVente"), kColVente, 5730, TexteNeutre::Nombre, false);
+    for (TextBox* b : {txt_NbObjet, txt_NbEssais, txt_PrixCoûtantTotal, txt_PrixVente})
+        b->setWidth(kLargeurVente);
 
     // Needed alchemy object: every control hidden until a name is composed.
     lbl_ObjetSup = new Label(this, QStringLiteral("lbl_ObjetSup"), QStringLiteral("Objet nécessaire"), kX + 60, 5460);
