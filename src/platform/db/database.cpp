@@ -341,7 +341,7 @@ void TableLiée::RefreshLink()
 
 // ----- Database -----
 
-std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
+std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin, Liaisons liaisons)
 {
     if (!QFileInfo(chemin).isFile())
         throw Erreur(QStringLiteral("La base de données %1 est introuvable.").arg(chemin));
@@ -356,7 +356,8 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
                                fonctionContient, nullptr, nullptr, nullptr);
     if (sqlite3_exec(base->m_sqlite, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         throw Erreur(QStringLiteral("Le fichier %1 n'est pas une base de données lisible.").arg(chemin));
-    base->attacherLiaisons();
+    if (liaisons == Liaisons::Attachées)
+        base->attacherLiaisons();
     return base;
 }
 

@@ -110,10 +110,15 @@ private:
     QString m_connect;
 };
 
+// Whether opening a database attaches the files of its linked tables. A caller that reads no
+// linked table may leave them out: the file opens faster, and the linked tables and the queries
+// that read them are absent on that connection.
+enum class Liaisons { Attachées, Ignorées };
+
 class Database {
 public:
     // Opens an existing file (never creates one); throws Erreur naming the file otherwise.
-    static std::unique_ptr<Database> OpenDatabase(const QString& chemin);
+    static std::unique_ptr<Database> OpenDatabase(const QString& chemin, Liaisons liaisons = Liaisons::Attachées);
     ~Database();
 
     // Values go in as bound parameters (the ? of the text, in order).
