@@ -230,18 +230,29 @@ QByteArray donneesPng(const QImage& image) {
 Production::Production(QString dossierProgramme, QString dossierGenere)
     : dossierProgramme_(std::move(dossierProgramme)), dossierGenere_(std::move(dossierGenere)) {}
 
+// Every user of the machine reads the program folder, whatever the umask of the build and
+// the mode a writer chose (giflib makes its files 0600): folders 0755, files 0644.
+constexpr QFile::Permissions kLectureDeTous =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kDossierDeTous = kLectureDeTous | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup |
+                                              QFile::ExeOther;
+
 QString Production::preparer(const QString& chemin) {
   const QString complet = QDir(dossierProgramme_).filePath(chemin);
   if (!QDir().mkpath(QFileInfo(complet).absolutePath())) {
     noter(chemin, QStringLiteral("dossier impossible à créer"));
     return {};
   }
+  for (QString dossier = QFileInfo(chemin).path(); dossier != QStringLiteral("."); dossier = QFileInfo(dossier).path())
+    QFile::setPermissions(QDir(dossierProgramme_).filePath(dossier), kDossierDeTous);
   return complet;
 }
 
 void Production::noter(const QString& chemin, const QString& erreur) {
-  if (erreur.isEmpty()) fichiers_ << chemin;
-  else erreurs_ << chemin + QStringLiteral(" : ") + erreur;
+  if (!erreur.isEmpty()) erreurs_ << chemin + QStringLiteral(" : ") + erreur;
+  else if (!QFile::setPermissions(QDir(dossierProgramme_).filePath(chemin), kLectureDeTous))
+    erreurs_ << chemin + QStringLiteral(" : droits de lecture impossibles à donner");
+  else fichiers_ << chemin;
 }
 
 void Production::gif(const QString& chemin, const QImage& image) {

@@ -1,8 +1,12 @@
 // Start-up speed and memory: from the process start to the home screen shown (offscreen), the
-// resident memory then, and the time of a realm click.
+// resident memory then, beside a bare Qt Widgets program started the same way; the time of a
+// realm click and of a change of screen size. Start-up runs with an empty basket (Démarrage/0)
+// and with a basket of 20 000 distinct buyers (Démarrage/20000), whose names fill the basket's
+// order chooser.
 //   bench_demarrage [options of Google Benchmark]
 // Each start-up run starts this program again as a child that starts the calculator on a copy of
 // the program folder, says when the home screen is shown, and ends.
+#include "platform/db/database.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
@@ -14,6 +18,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +36,7 @@ extern char** environ;
 namespace {
 
 QString gDossier;
+QString gDossierAcheteurs;
 std::string gExécutable;
 
 void copierDossier(const QString& source, const QString& cible)
@@ -70,7 +76,22 @@ int enfant(int argc, char** argv)
     std::_Exit(0);
 }
 
-void Démarrage(benchmark::State& state)
+// The bare child: a Qt Widgets program that shows one empty window, for comparison.
+int enfantNu(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QWidget fenêtre;
+    fenêtre.resize(800, 600);
+    fenêtre.show();
+    QApplication::processEvents();
+    std::printf("%ld\n", mémoireRésidenteKo());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Starts this program again as a child in the given mode; the time until it reports.
+void mesurerEnfant(benchmark::State& state, const char* mode, const QString& dossierEnfant)
 {
     long mémoire = 0;
     for (auto _ : state) {
@@ -81,8 +102,8 @@ void Démarrage(benchmark::State& state)
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
         posix_spawn_file_actions_addclose(&actions, tube[0]);
-        const std::string dossier = gDossier.toStdString();
-        char* args[] = {gExécutable.data(), const_cast<char*>("--enfant"), const_cast<char*>(dossier.c_str()), nullptr};
+        const std::string dossier = dossierEnfant.toStdString();
+        char* args[] = {gExécutable.data(), const_cast<char*>(mode), const_cast<char*>(dossier.c_str()), nullptr};
         const auto début = std::chrono::steady_clock::now();
         pid_t pid = 0;
         if (posix_spawn(&pid, gExécutable.c_str(), &actions, nullptr, args, environ) != 0)
@@ -102,8 +123,39 @@ void Démarrage(benchmark::State& state)
     }
     state.counters["RSS_Mo"] = double(mémoire) / 1024.0;
 }
-BENCHMARK(Démarrage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)
+
+// The program started with its skin applied and its ten screens laid out (Parchemin, "1024 x 768").
+void Démarrage(benchmark::State& state)
+{
+    mesurerEnfant(state, "--enfant", state.range(0) == 0 ? gDossier : gDossierAcheteurs);
+}
+BENCHMARK(Démarrage)->Arg(0)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+
+// A bare Qt Widgets program showing one empty window, started in the same run: the start-up
+// above should stay within three times its median.
+void DémarrageQtNu(benchmark::State& state) { mesurerEnfant(state, "--nu", gDossier); }
+BENCHMARK(DémarrageQtNu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21);
+
+// A change of screen size: the skin applied again to the ten screens, then every screen laid out.
+void ChangementDeTaille(benchmark::State& state)
+{
+    DialoguesScriptés dialogues;
+    Programme programme(gDossier, &dialogues);
+    if (!programme.démarrer()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    frm_Accueil& accueil = programme.Accueil();
+    bool bascule = false;
+    for (auto _ : state) {
+        bascule = !bascule;
+        accueil.txt_Résolution->setText(bascule ? QStringLiteral("800 x 600") : QStringLiteral("1024 x 768"));
+    }
+    if (!dialogues.messages.isEmpty())
+        state.SkipWithError(qPrintable(dialogues.messages.join(u'|')));
+}
+BENCHMARK(ChangementDeTaille)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ClicRoyaume(benchmark::State& state)
 {
@@ -125,12 +177,28 @@ void ClicRoyaume(benchmark::State& state)
 }
 BENCHMARK(ClicRoyaume)->Unit(benchmark::kMillisecond);
 
+// One line for each of n distinct buyers, in no particular order, with capitals and accents.
+void remplirAcheteurs(const QString& panier, int n)
+{
+    static const char* const prénoms[] = {"Élise", "bertrand", "Zoé", "Gérard", "anaïs", "Yves", "Cécile", "marc",
+                                          "Ömer", "Lucie", "édouard", "Nina", "Paul", "inès", "Hugo", "Jade"};
+    auto base = db::Database::OpenDatabase(panier);
+    db::Transaction transaction(*base);
+    for (int i = 0; i < n; ++i)
+        base->Execute(QStringLiteral("INSERT INTO PanierGlobal (Nom, Nb, PrixCoûtant, PrixVente, Royaume, Acheteur) "
+                                     "VALUES ('Arc', 1, 1, 2, 'Albion', ?)"),
+                      {QStringLiteral("%1 %2").arg(QString::fromUtf8(prénoms[i % 16])).arg(qlonglong(i) * 7919 % 100003)});
+    transaction.valider();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 2 && std::strcmp(argv[1], "--enfant") == 0)
         return enfant(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--nu") == 0)
+        return enfantNu(argc, argv);
     gExécutable = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -139,6 +207,10 @@ int main(int argc, char** argv)
     copierDossier(QStringLiteral(TAVREL_DOSSIER_CONSTRUIT), dossier.path());
     QFile::remove(dossier.filePath("tavrel"));
     gDossier = dossier.path();
+    QTemporaryDir dossierAcheteurs;
+    copierDossier(dossier.path(), dossierAcheteurs.path());
+    remplirAcheteurs(dossierAcheteurs.filePath("Panier.mdb"), 20000);
+    gDossierAcheteurs = dossierAcheteurs.path();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

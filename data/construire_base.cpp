@@ -60,5 +60,7 @@ int main(int argc, char** argv)
         return code;
     }
     fs::rename(provisoire, sortie);
+    // Readable by every user of the machine, whatever the umask of the build.
+    fs::permissions(sortie, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     return 0;
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 paquets=(cmake make g++ pkg-config qt6-base-dev libsqlite3-dev libgif-dev
-         googletest libgtest-dev libbenchmark-dev fonts-dejavu-core)
+         googletest libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-urw-base35)
 manquants=()
 for p in "${paquets[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,4 +1,5 @@
 // The tests run the real screens headless, with the French locale pinned.
+#include "platform/db/database.h"
 #include "platform/numbers/nombres.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     const QLocale français(QLocale::French, QLocale::France);
     QLocale::setDefault(français);
     nombres::définirLocale(français);
+    // A file held by another program is given up on quickly: the tests hold some on purpose.
+    db::définirAttenteVerrou(100);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -52,6 +53,37 @@ inline void exécuterSql(const QString& base, const QString& sql, const QVariant
 {
     auto b = db::Database::OpenDatabase(base);
     b->Execute(sql, paramètres);
+}
+
+// Another program holding a database file, through a connection of its own, until it goes out
+// of scope. Exclusive: nobody else reads or writes; Réservé: others read, nobody else writes.
+class Verrou {
+public:
+    enum Genre { Exclusif, Réservé };
+    explicit Verrou(const QString& chemin, Genre genre = Exclusif)
+    {
+        sqlite3_open_v2(chemin.toUtf8().constData(), &m_sqlite, SQLITE_OPEN_READWRITE, nullptr);
+        const int code = sqlite3_exec(m_sqlite, genre == Exclusif ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr,
+                                      nullptr, nullptr);
+        EXPECT_EQ(code, SQLITE_OK) << chemin.toStdString();
+    }
+    ~Verrou()
+    {
+        sqlite3_exec(m_sqlite, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_sqlite);
+    }
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+
+private:
+    sqlite3* m_sqlite = nullptr;
+};
+
+// The bytes of a file, to tell that nothing at all was written to it.
+inline QByteArray contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class TestProgramme : public ::testing::Test {

@@ -122,3 +122,72 @@ TEST_F(Base, TableLiéeEtRequêteQuiLaLit)
     EXPECT_EQ(encore->OpenRecordset("SELECT Num FROM Alchimie_ListeObjets")->Fields("Num").texte(), "7");
     EXPECT_THROW(encore->TableDefs("Inconnue"), db::Erreur);
 }
+
+// A file held by another program is said to be in use, never unreadable; a damaged one keeps
+// its own message. Both name the file.
+TEST_F(Base, UnFichierOccupéEstDitOccupé)
+{
+    const auto message = [](const QString& chemin) {
+        try {
+            db::Database::OpenDatabase(chemin);
+        } catch (const db::Erreur& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    {
+        Verrou verrou(chemin);
+        EXPECT_EQ(message(chemin), "La base de données " + chemin
+                                       + " est utilisée par un autre programme : réessayez quand il l'aura libérée.");
+    }
+    {
+        // Readers get in; a writer is told the file is in use.
+        Verrou verrou(chemin, Verrou::Réservé);
+        auto b = db::Database::OpenDatabase(chemin);
+        try {
+            b->Execute("UPDATE Lignes SET Nb = 3");
+            ADD_FAILURE() << "written under a lock";
+        } catch (const db::Erreur& e) {
+            EXPECT_TRUE(e.message().contains(chemin + " est utilisée par un autre programme")) << e.message().toStdString();
+        }
+    }
+    QFile f(dir.filePath("texte.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_EQ(message(dir.filePath("texte.mdb")),
+              "Le fichier " + dir.filePath("texte.mdb") + " n'est pas une base de données lisible.");
+}
+
+// A transaction writes everything when told, and nothing when it goes out of scope otherwise,
+// also when a failure leaves it half-way.
+TEST_F(Base, LaTransactionÉcritToutOuRien)
+{
+    auto b = db::Database::OpenDatabase(chemin);
+    {
+        db::Transaction t(*b);
+        b->Execute("UPDATE Lignes SET Nb = 5");
+        EXPECT_TRUE(b->enTransaction());
+    }
+    EXPECT_FALSE(b->enTransaction());
+    EXPECT_EQ(lire(chemin, "SELECT sum(Nb) FROM Lignes"), "3");
+    try {
+        db::Transaction t(*b);
+        b->Execute("UPDATE Lignes SET Nb = 7 WHERE Nom = 'Arc'");
+        b->Execute("UPDATE Lignes SET Absente = 1");
+        t.valider();
+    } catch (const db::Erreur&) {
+    }
+    EXPECT_FALSE(b->enTransaction());
+    EXPECT_EQ(lire(chemin, "SELECT sum(Nb) FROM Lignes"), "3");
+    {
+        db::Transaction t(*b);
+        b->Execute("UPDATE Lignes SET Nb = 4 WHERE Nom = 'Arc'");
+        t.valider();
+    }
+    EXPECT_EQ(lire(chemin, "SELECT sum(Nb) FROM Lignes"), "6");
+    // A transaction that cannot begin leaves nothing open.
+    Verrou verrou(chemin, Verrou::Réservé);
+    EXPECT_THROW(db::Transaction t(*b), db::Erreur);
+    EXPECT_FALSE(b->enTransaction());
+}

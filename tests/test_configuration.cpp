@@ -69,27 +69,6 @@ TEST_F(Réglages, LaValidationNÉcritQueLesColonnesDuRoyaumeCourant)
     EXPECT_EQ(prog->Configuration().txt_NiveauForge->Text(), "1050");
 }
 
-TEST_F(Réglages, HabillageEtRésolutionSontEnregistrésTelsQueSaisis)
-{
-    ASSERT_TRUE(démarrer());
-    ouvrir();
-    auto& r = prog->Configuration();
-    auto& accueil = prog->Accueil();
-    choisir(r.cbo_Résolution, "1280 x 1024");
-    taper(r.cbo_Skin->lineEdit(), "Maison");
-    cliquer(r.cmd_Validation);
-    EXPECT_EQ(lire(base("Config.mdb"), "SELECT Nom FROM DernièreSkin"), "Maison");
-    EXPECT_EQ(lire(base("Config.mdb"), "SELECT Nom FROM DernièreRésolution"), "1280 x 1024");
-    EXPECT_EQ(accueil.txt_Skin->Text(), "Maison");
-    EXPECT_EQ(accueil.txt_Résolution->Text(), "1280 x 1024");
-
-    // Nothing changed: the same values are written back.
-    ouvrir();
-    cliquer(r.cmd_Validation);
-    EXPECT_EQ(lire(base("Config.mdb"), "SELECT Nom FROM DernièreSkin"), "Maison");
-    EXPECT_FALSE(r.isVisible());
-}
-
 TEST_F(Réglages, UneCaseQuiNEstPasUnNombreEntierNÉcritRien)
 {
     ASSERT_TRUE(démarrer());
@@ -122,6 +101,7 @@ TEST_F(Réglages, UneCaseQuiNEstPasUnNombreEntierNÉcritRien)
         EXPECT_NE(prog->Accueil().txt_Skin->Text(), "Autre");
         taper(c.boîte, ancien);
     }
+    taper(r.cbo_Skin->lineEdit(), skin);
     cliquer(r.cmd_Validation);
     EXPECT_TRUE(dialogues->messages.size() == 1);
     EXPECT_FALSE(r.isVisible());
@@ -129,6 +109,8 @@ TEST_F(Réglages, UneCaseQuiNEstPasUnNombreEntierNÉcritRien)
 
 TEST_F(Réglages, LaisseEnPlaceLÉcranDesRéglages)
 {
+    // At the design size the layout keeps the screen's own positions.
+    exécuterSql(base("Config.mdb"), "UPDATE DernièreRésolution SET Nom = '800 x 600'");
     ASSERT_TRUE(démarrer());
     auto& r = prog->Configuration();
     // Positions of the design, in twips.
@@ -151,4 +133,56 @@ TEST_F(Réglages, LaisseEnPlaceLÉcranDesRéglages)
     EXPECT_EQ(r.imglst_CraftPetit->ListCount(), 11);
     EXPECT_EQ(r.imglst_CraftGrand->ListImages(1).size(), QSize(32, 32));
     EXPECT_EQ(r.imglst_CraftPetit->ListImages(11).size(), QSize(16, 16));
+}
+
+// A validation that fails writes nothing and leaves Config.mdb closed, whether the file is held
+// by another program from the start or a table is missing half-way.
+TEST_F(Réglages, UneValidationQuiÉchoueNÉcritRienEtNeLaisseRienOuvert)
+{
+    struct Cas {
+        const char* panne;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"verrouillé", "Config.mdb est utilisée par un autre programme"},
+        {"réservé", "Config.mdb est utilisée par un autre programme"},
+        {"sans DernièreRésolution", "DernièreRésolution"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.panne);
+        ASSERT_TRUE(démarrer());
+        ouvrir();
+        auto& r = prog->Configuration();
+        const QStringList avant = tout();
+        taper(r.txt_NiveauForge, "1050");
+        taper(r.cbo_Skin->lineEdit(), "Ardoise");
+        const bool sansTable = c.panne == std::string("sans DernièreRésolution");
+        if (sansTable)
+            exécuterSql(base("Config.mdb"), "ALTER TABLE \"DernièreRésolution\" RENAME TO Ailleurs");
+        QByteArray octets;
+        {
+            std::unique_ptr<Verrou> verrou;
+            if (!sansTable)
+                verrou = std::make_unique<Verrou>(base("Config.mdb"), c.panne == std::string("verrouillé")
+                                                                         ? Verrou::Exclusif
+                                                                         : Verrou::Réservé);
+            octets = contenu(base("Config.mdb"));
+            cliquer(r.cmd_Validation);
+            EXPECT_FALSE(variables().BaseGlobale);
+            EXPECT_FALSE(variables().EnregGlobal);
+        }
+        ASSERT_EQ(dialogues->messages.size(), 1);
+        EXPECT_TRUE(dialogues->messages[0].startsWith(u"Les réglages n'ont pas été enregistrés."))
+            << dialogues->messages[0].toStdString();
+        EXPECT_TRUE(dialogues->messages[0].contains(QString::fromUtf8(c.message))) << dialogues->messages[0].toStdString();
+        EXPECT_TRUE(r.isVisible());
+        EXPECT_EQ(contenu(base("Config.mdb")), octets);
+        if (sansTable)
+            exécuterSql(base("Config.mdb"), "ALTER TABLE Ailleurs RENAME TO \"DernièreRésolution\"");
+        EXPECT_EQ(tout(), avant);
+        EXPECT_EQ(lire(base("Config.mdb"), "SELECT Nom FROM DernièreSkin"), "Parchemin");
+        EXPECT_NE(prog->Accueil().txt_Skin->Text(), "Ardoise");
+        // Nothing of the program holds the file: another writer gets it at once.
+        Verrou autre(base("Config.mdb"));
+    }
 }

@@ -102,6 +102,34 @@ TEST_F(Contrôles, ListeDéroulanteTriéeEtClicSurChangementDeSélection)
     EXPECT_EQ(liste->ListCount(), 0);
 }
 
+// Entries added many at once stand where adding them one by one puts them: equal names (letter
+// case aside) in the order of adding, after those already there; the selection stays on its entry.
+TEST_F(Contrôles, ListeDéroulanteTriéeRemplieDUnCoup)
+{
+    const QStringList déjà = {"Marc", "Zoé", "Nouvelle commande"};
+    const QStringList ajout = {"marc", "Élise", "MARC", "zoé", "anaïs", "Nouvelle commande", "eloi", "Émile"};
+    auto* uneÀUne = new ComboBox(&écran, QStringLiteral("cbo_UneÀUne"), 0, 0, 1500, true);
+    auto* dUnCoup = new ComboBox(&écran, QStringLiteral("cbo_DUnCoup"), 0, 0, 1500, true);
+    for (ComboBox* c : {uneÀUne, dUnCoup}) {
+        for (const QString& e : déjà)
+            c->AddItem(e);
+        c->setListIndex(2);  // Zoé
+    }
+    for (const QString& e : ajout)
+        uneÀUne->AddItem(e);
+    dUnCoup->AddItems(ajout);
+    QStringList attendu, obtenu;
+    for (int i = 0; i < uneÀUne->ListCount(); ++i)
+        attendu << uneÀUne->List(i);
+    for (int i = 0; i < dUnCoup->ListCount(); ++i)
+        obtenu << dUnCoup->List(i);
+    EXPECT_EQ(obtenu, attendu);
+    EXPECT_EQ(attendu, (QStringList{"anaïs", "Élise", "eloi", "Émile", "Marc", "marc", "MARC", "Nouvelle commande",
+                                    "Nouvelle commande", "Zoé", "zoé"}));
+    EXPECT_EQ(dUnCoup->ListIndex(), 9);
+    EXPECT_EQ(dUnCoup->Text(), "Zoé");
+}
+
 TEST_F(Contrôles, ListeSimpleGardeLOrdreDAjout)
 {
     auto* liste = new ListBox(&écran, QStringLiteral("lst_Essai"), 0, 0, 1500, 1500);

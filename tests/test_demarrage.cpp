@@ -94,6 +94,67 @@ TEST_F(Démarrage, ChoixDuRoyaume)
     EXPECT_EQ(dernierRoyaume(), QStringLiteral("Albion"));
 }
 
+// A realm click that cannot read the new realm's settings changes nothing: neither the realm,
+// nor the emblems, nor the boxes; a validation then writes the current realm's columns only.
+TEST_F(Démarrage, UnRoyaumeDontLesRéglagesNeSeLisentPasNeChangeRien)
+{
+    const QString config = base("Config.mdb");
+    const QByteArray original = contenu(config);
+    struct Cas {
+        const char* panne;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"verrouillé", "est utilisée par un autre programme"},
+        {"absent", "est introuvable"},
+        {"illisible", "n'est pas une base de données lisible"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.panne);
+        ASSERT_TRUE(démarrer());  // Albion
+        auto& accueil = prog->Accueil();
+        auto& réglages = prog->Configuration();
+        const QString niveau = réglages.txt_NiveauCouture->Text();
+        const QImage albion = accueil.img_Albion->Picture().toImage();
+        const QImage midgard = accueil.img_Midgard->Picture().toImage();
+        {
+            std::unique_ptr<Verrou> verrou;
+            if (c.panne == std::string("verrouillé")) {
+                verrou = std::make_unique<Verrou>(config);
+            } else {
+                QFile::remove(config);
+                if (c.panne == std::string("illisible")) {
+                    QFile f(config);
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    f.write(QByteArray(4096, 'x'));
+                }
+            }
+            cliquer(accueil.img_Midgard);
+        }
+        QFile::remove(config);
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original);
+        f.close();
+
+        ASSERT_EQ(dialogues->messages.size(), 1);
+        EXPECT_TRUE(dialogues->messages[0].contains(u"Config.mdb")) << dialogues->messages[0].toStdString();
+        EXPECT_TRUE(dialogues->messages[0].contains(QString::fromUtf8(c.message))) << dialogues->messages[0].toStdString();
+        EXPECT_EQ(variables().RoyaumeActif, "Albion");
+        EXPECT_EQ(variables().CheminArtisanatRoyaume, dossier.fichier("Artisanat_Albion.mdb"));
+        EXPECT_EQ(accueil.img_Albion->Picture().toImage(), albion);
+        EXPECT_EQ(accueil.img_Midgard->Picture().toImage(), midgard);
+        EXPECT_EQ(réglages.txt_NiveauCouture->Text(), niveau);
+        EXPECT_FALSE(variables().BaseGlobale);
+
+        cliquer(accueil.cmd_Configuration);
+        cliquer(réglages.cmd_Validation);
+        EXPECT_EQ(dialogues->messages.size(), 1);
+        EXPECT_EQ(lire(config, "SELECT CraftMidgard FROM ConfigRoyaume WHERE Num = 2"), "400");
+        EXPECT_EQ(lire(config, "SELECT CraftAlbion FROM ConfigRoyaume WHERE Num = 2"), "600");
+    }
+}
+
 TEST_F(Démarrage, QuitterEnregistreLeRoyaume)
 {
     ASSERT_TRUE(démarrer());
@@ -204,6 +265,57 @@ TEST_F(Démarrage, UneTableAbsenteArrêteLeProgrammeEnLaNommant)
         EXPECT_FALSE(prog->démarrer()) << c.sql;
         ASSERT_EQ(dialogues->messages.size(), 1) << c.sql;
         EXPECT_TRUE(dialogues->messages[0].contains(QString::fromUtf8(c.nommé))) << dialogues->messages[0].toStdString();
+        prog.reset();
+    }
+}
+
+// A damaged file stops the start with a message naming that file and what is wrong in it.
+TEST_F(Démarrage, LeMessageNommeLeFichierEtLaValeur)
+{
+    const auto écrireDéchets = [](const QString& chemin) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    };
+    struct Cas {
+        const char* base;
+        const char* sql;  // statements split by "|"; none: the file is overwritten with bytes that are no database
+        QStringList nommés;
+        const char* jamais;
+    };
+    const Cas cas[] = {
+        {"Config.mdb", "UPDATE DernierRoyaume SET Nom = 'Atlantide'",
+         {"Le royaume « Atlantide » enregistré dans Config.mdb est inconnu", "CraftAtlantide"}, ""},
+        {"Config.mdb", "UPDATE DernierRoyaume SET Nom = ''", {"Le royaume «  » enregistré dans Config.mdb est inconnu"}, ""},
+        {"Config.mdb", "UPDATE DernierRoyaume SET Nom = 'Albion '",
+         {"Le royaume « Albion  » enregistré dans Config.mdb est inconnu"}, ""},
+        {"Artisanat_Hibernia.mdb",
+         "DROP TABLE _Liaisons|CREATE TABLE _Liaisons AS SELECT 'Alchimie_ListeObjets' AS NomTable, "
+         "';DATABASE=/ailleurs/Artisanat_Alchimie.mdb' AS Connect",
+         {"TableSource", "Artisanat_Hibernia.mdb"}, ""},
+        {"Artisanat_Midgard.mdb",
+         "DROP TABLE _Liaisons|"
+         "CREATE TABLE _Liaisons AS SELECT 'Alchimie_ListeObjets' AS NomTable, 'ListeObjets' AS TableSource",
+         {"Connect", "Artisanat_Midgard.mdb"}, ""},
+        {"Artisanat_Alchimie.mdb", nullptr, {"Artisanat_Alchimie.mdb n'est pas une base de données lisible"}, "Artisanat_Albion"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.sql ? c.sql : c.base);
+        DossierProgramme propre;
+        if (c.sql)
+            for (const QString& sql : QString::fromUtf8(c.sql).split(u'|'))
+                exécuterSql(propre.fichier(c.base), sql);
+        else
+            écrireDéchets(propre.fichier(c.base));
+        dialogues = std::make_unique<DialoguesScriptés>();
+        prog.reset();
+        prog = std::make_unique<Programme>(propre.chemin(), dialogues.get());
+        EXPECT_FALSE(prog->démarrer());
+        ASSERT_EQ(dialogues->messages.size(), 1);
+        for (const QString& n : c.nommés)
+            EXPECT_TRUE(dialogues->messages[0].contains(n)) << dialogues->messages[0].toStdString();
+        if (*c.jamais)
+            EXPECT_FALSE(dialogues->messages[0].contains(QString::fromUtf8(c.jamais))) << dialogues->messages[0].toStdString();
         prog.reset();
     }
 }

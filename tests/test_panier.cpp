@@ -138,8 +138,9 @@ TEST_F(TestPanier, DispositionDeLEcran)
     }
     EXPECT_TRUE(p.cbo_Commandes->Sorted());
     EXPECT_FALSE(p.lst_Num->Visible());
+    // Picture buttons: the skin gives each its picture.
     for (CommandButton* b : {p.cmd_SupprimerObjet, p.cmd_SupprimerCommande, p.cmd_Enregistrer, p.cmd_Retour})
-        EXPECT_TRUE(b->Caption().isEmpty()) << b->Name().toStdString();
+        EXPECT_FALSE(b->Picture().isNull()) << b->Name().toStdString();
 
     QStringList libellés;
     for (Contrôle* c : p.Controls())
@@ -495,6 +496,118 @@ TEST_F(TestPanier, PanneEnCoursDeRouteSansPerte)
         exécuterSql(fichier, QStringLiteral("DROP TRIGGER panne"));
         exécuterSql(fichier, QStringLiteral("UPDATE PanierGlobal SET Nb = 2 WHERE Nom = 'Arc'"));
     }
+}
+
+// Amounts stop just below 10^11: the edge goes in and reads back exactly, beyond it a line is
+// refused; a total beyond it, or a stored price that is no amount, is told and never wrapped.
+TEST_F(TestPanier, MontantsAuBordDeLaPlage)
+{
+    const QString max = QStringLiteral("99999999999,9999");
+    const QString refus = QStringLiteral("est hors des montants acceptés (de -99999999999,9999 à 99999999999,9999) : "
+                                         "la ligne n'est pas ajoutée au panier.");
+    démarrerEn(QStringLiteral("Albion"));
+    for (const QString& hors : {QStringLiteral("100000000000"), QStringLiteral("-100000000000"),
+                                QStringLiteral("99999999999,99995"), QStringLiteral("922337203685477,5807")}) {
+        SCOPED_TRACE(hors.toStdString());
+        for (const LignePanier& l : {LignePanier{"Arc", "1", hors, "1"}, LignePanier{"Arc", "1", "1", hors}}) {
+            dialogues->messages.clear();
+            EXPECT_FALSE(ajouter(l));
+            ASSERT_EQ(dialogues->messages.size(), 1);
+            EXPECT_TRUE(dialogues->messages[0].endsWith(QStringLiteral("« ") + hors + QStringLiteral(" » ") + refus)) << dialogues->messages[0].toStdString();
+        }
+    }
+    EXPECT_TRUE(basePanier().isEmpty());
+    dialogues->messages.clear();
+
+    ASSERT_TRUE(ajouter({"Arc", "1", max, "1"}));
+    ASSERT_TRUE(ajouter({"Bouclier", "1", u'-' + max, "2"}));
+    ouvrirPanier();
+    EXPECT_EQ(affiché(), (QStringList{"Arc|1|" + max + "|1", "Bouclier|1|-" + max + "|2"}));
+    EXPECT_EQ(totaux(), (QStringList{"0", "3"}));
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'|').toStdString();
+
+    // One more line and the sale total would pass the edge.
+    panier().Hide();
+    ASSERT_TRUE(ajouter({"Casque", "1", "1", max}));
+    ouvrirPanier();
+    EXPECT_EQ(totaux(), (QStringList{"1", ""}));
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    EXPECT_EQ(dialogues->messages[0], QStringLiteral("La somme des prix de vente du panier sort des montants acceptés "
+                                                     "(de -99999999999,9999 à 99999999999,9999) : le total ne peut pas "
+                                                     "être affiché."));
+    EXPECT_EQ(affiché().size(), 3);
+}
+
+// A basket written before amounts had a range may hold a price beyond it: the basket still
+// opens, shows its lines, and says which line keeps the total from being computed.
+TEST_F(TestPanier, UnPrixIllisibleNEmpêchePasDOuvrirLePanier)
+{
+    exécuterSql(base(QStringLiteral("Panier.mdb")),
+                QStringLiteral("INSERT INTO PanierGlobal (Nom, Nb, PrixCoûtant, PrixVente, Royaume, Acheteur) "
+                               "VALUES ('Vieux', 1, 900000000000000, 5, 'Albion', ?), ('Vieux', 1, 900000000000000, 5, 'Albion', ?)"),
+                {NC, NC});
+    démarrerEn(QStringLiteral("Albion"));
+    ouvrirPanier();
+    EXPECT_EQ(affiché(), (QStringList(2, QStringLiteral("Vieux|1|900000000000000|5"))));
+    EXPECT_EQ(totaux(), (QStringList{"", "10"}));
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    EXPECT_EQ(dialogues->messages[0], QStringLiteral("Le prix coûtant de la ligne « Vieux » du panier n'est pas un montant "
+                                                     "lisible (« 900000000000000 ») : le total ne peut pas être calculé."));
+    // The line can be deleted, and the total comes back.
+    choisir(panier().lst_Objet, 0);
+    cliquer(panier().cmd_SupprimerObjet);
+    choisir(panier().lst_Objet, 0);
+    cliquer(panier().cmd_SupprimerObjet);
+    EXPECT_EQ(totaux(), (QStringList{"0", "0"}));
+    EXPECT_TRUE(basePanier().isEmpty());
+}
+
+// A basket held by another program during a save: the person is told it is in use, and the
+// file, the lines and the screen stay as they were.
+TEST_F(TestPanier, UnPanierTenuParUnAutreProgrammeEstDitOccupé)
+{
+    semer({{"Arc", 1, "1", "2", "Albion", NC}, {"Hache", 1, "7", "8", "Midgard", NC}});
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    ouvrirPanier();
+    const QString fichier = base(QStringLiteral("Panier.mdb"));
+    const QStringList avant = basePanier();
+    const QStringList écran = affiché();
+    for (const Verrou::Genre genre : {Verrou::Réservé, Verrou::Exclusif}) {
+        SCOPED_TRACE(int(genre));
+        dialogues->messages.clear();
+        {
+            Verrou verrou(fichier, genre);
+            const QByteArray octets = contenu(fichier);
+            dialogues->répondre(QStringLiteral("Bob"));
+            cliquer(p.cmd_Enregistrer);
+            EXPECT_EQ(contenu(fichier), octets);
+        }
+        ASSERT_EQ(dialogues->messages.size(), 1);
+        EXPECT_EQ(dialogues->messages[0],
+                  QStringLiteral("La commande n'a pas pu être enregistrée sous le nom « Bob » : le panier n'a pas été "
+                                 "modifié.\nLa base de données %1 est utilisée par un autre programme : réessayez quand "
+                                 "il l'aura libérée.")
+                      .arg(fichier));
+        EXPECT_EQ(basePanier(), avant);
+        EXPECT_EQ(affiché(), écran);
+        EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+        EXPECT_TRUE(p.cmd_Enregistrer->Visible());
+        Verrou autre(fichier);  // nothing of the program holds the file
+    }
+    // A calculator's line meets the same lock.
+    {
+        Verrou verrou(fichier, Verrou::Réservé);
+        dialogues->messages.clear();
+        EXPECT_FALSE(ajouter({"Dague", "1", "2", "3"}));
+    }
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    EXPECT_TRUE(dialogues->messages[0].startsWith(QStringLiteral("La ligne « Dague » n'a pas pu être ajoutée au panier.\n"
+                                                                 "La base de données %1 est utilisée par un autre programme")
+                                                      .arg(fichier)))
+        << dialogues->messages[0].toStdString();
+    EXPECT_EQ(basePanier(), avant);
+    EXPECT_FALSE(variables().BaseGlobale);
 }
 
 // Money comes back from the basket file as doubles: reading them as amounts gives the decimal

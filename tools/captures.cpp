@@ -2,6 +2,8 @@
 //   captures [dossier-du-programme] [dossier-des-images]
 // The program starts on its folder (by default the one the build laid out) as a person would
 // see it; each screen is shown in turn, drawn into <nom de l'écran>.png, and hidden again.
+#include "crafts/manual/frm_ArtisanatsManuels.h"
+#include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/form.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
@@ -14,6 +16,57 @@
 #include <QLocale>
 
 #include <cstdio>
+
+namespace {
+
+bool capturer(Form& f, const QString& sortie, const QString& nom)
+{
+    QApplication::processEvents();
+    const QString fichier = QDir(sortie).filePath(nom + QStringLiteral(".png"));
+    if (!f.grab().save(fichier)) {
+        std::fprintf(stderr, "échec de l'écriture de %s\n", qPrintable(fichier));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(fichier));
+    return true;
+}
+
+void choisir(ComboBox* c, const QString& entrée) { c->setListIndex(c->findText(entrée)); }
+
+// The manual crafts screen on a weapon that needs an alchemy object, so that every group shows.
+void préparerArtisanatsManuels(frm_ArtisanatsManuels& f)
+{
+    for (const auto& e : f.Bar_Menus->Groups().front()->Items())
+        if (e->Caption() == u"Forge")
+            f.Bar_Menus_ItemClick(*e);
+    choisir(f.cbo_Produit, QStringLiteral("Épées"));
+    choisir(f.cbo_ProduitDétaillé, QStringLiteral("Épées à une main"));
+    choisir(f.cbo_Objet, QStringLiteral("Épée bâtarde durable"));
+    choisir(f.cbo_Degré, QStringLiteral("en dyr"));
+    choisir(f.cbo_TypeDégats, QStringLiteral("de glace"));
+    f.txt_NbEssais->setText(QStringLiteral("2"));
+}
+
+// The secondary crafts screen in recycling mode, an object chosen at a degree with its gain.
+void préparerRecyclage(frm_ArtisanatsSecondaires& f)
+{
+    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Maroquinerie")));
+    choisir(f.cbo_ObjetSecondaire, QStringLiteral("Ceinturon de cuir"));
+    choisir(f.cbo_Degré, QStringLiteral("en cuir bouilli"));
+    f.txt_NbObjet->setText(QStringLiteral("20"));
+    f.txt_CoûtSuppl->setText(QStringLiteral("12,5"));
+}
+
+// Then in saddlery mode: a kind word, an object with its four rows and its prices.
+void préparerSellerie(frm_ArtisanatsSecondaires& f)
+{
+    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Bardes")));
+    choisir(f.cbo_Degré, QStringLiteral("barde"));
+    choisir(f.cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    f.txt_SellerieNbObjets->setText(QStringLiteral("2"));
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -47,14 +100,18 @@ int main(int argc, char** argv)
     for (Form* f : programme.fenêtres().chargées()) {
         const bool montré = f->isVisible();
         f->Show();
-        QApplication::processEvents();
-        const QString fichier = QDir(sortie).filePath(f->Name() + QStringLiteral(".png"));
-        if (!f->grab().save(fichier)) {
-            std::fprintf(stderr, "échec de l'écriture de %s\n", qPrintable(fichier));
+        if (f == &programme.ArtisanatsManuels())
+            préparerArtisanatsManuels(programme.ArtisanatsManuels());
+        if (f == &programme.ArtisanatsSecondaires())
+            préparerRecyclage(programme.ArtisanatsSecondaires());
+        if (!capturer(*f, sortie, f->Name()))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(fichier));
         ++n;
+        if (f == &programme.ArtisanatsSecondaires()) {
+            préparerSellerie(programme.ArtisanatsSecondaires());
+            if (!capturer(*f, sortie, f->Name() + QStringLiteral("_Sellerie")))
+                return 1;
+        }
         if (!montré)
             f->Hide();
     }

@@ -12,21 +12,11 @@ namespace panier {
 // "Nouvelle commande": the buyer of the lines not yet saved under a name, in every realm.
 QString nouvelleCommande();
 
-class BaseOuverte {
+class BaseOuverte : public db::BaseOuverte {
 public:
     // Opens the basket database (CheminPanier) into base; enreg, when given, is the record-set
     // handle that goes with it and is closed first.
     explicit BaseOuverte(std::unique_ptr<db::Database>& base, std::unique_ptr<db::Recordset>* enreg = nullptr);
-    ~BaseOuverte();
-    BaseOuverte(const BaseOuverte&) = delete;
-    BaseOuverte& operator=(const BaseOuverte&) = delete;
-
-    db::Database* operator->() const { return m_base.get(); }
-    db::Database& operator*() const { return *m_base; }
-
-private:
-    std::unique_ptr<db::Database>& m_base;
-    std::unique_ptr<db::Recordset>* m_enreg;
 };
 
 }  // namespace panier

@@ -8,6 +8,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using panier::BaseOuverte;
@@ -17,9 +18,8 @@ namespace {
 
 CommandButton* boutonImage(Form* f, const QString& nom, int left, int top, const QString& rôle)
 {
-    // A graphical button: the skin gives its picture, it has no caption.
-    auto* b = new CommandButton(f, nom, left, top, 2655, 495);
-    b->setToolTip(rôle);
+    // A graphical button: the skin gives its picture; the caption shows only while it has none.
+    auto* b = new CommandButton(f, nom, left, top, 2655, 495, rôle);
     b->setAccessibleName(rôle);
     return b;
 }
@@ -155,22 +155,55 @@ void frm_Panier::RemplirListesPanier()
     lst_PrixVente->AddItems(vente);
 }
 
-void frm_Panier::CalculerTotal(const QString& colonne, TextBox* total)
+void frm_Panier::CalculerTotal(const QString& colonne, const QString& prix, const QString& prixPluriel, TextBox* total)
 {
+    // A line whose price cannot be read, or a sum beyond the range, leaves the box empty with a
+    // message: the screen still opens, and no figure is wrapped or made up.
     TotalPanier = nombres::Montant();
+    QString problème;
     {
         BaseOuverte base(BaseFeuille, &EnregFeuille);
-        EnregFeuille = base->OpenRecordset(QStringLiteral("SELECT %1 FROM PanierGlobal").arg(db::identifiant(colonne)),
-                                           {}, db::Snapshot);
-        for (EnregFeuille->MoveFirst(); !EnregFeuille->Eof(); EnregFeuille->MoveNext())
-            TotalPanier += EnregFeuille->Fields(colonne).montant();
+        EnregFeuille = base->OpenRecordset(
+            QStringLiteral("SELECT Nom, %1 FROM PanierGlobal ORDER BY Num").arg(db::identifiant(colonne)), {}, db::Snapshot);
+        for (EnregFeuille->MoveFirst(); !EnregFeuille->Eof(); EnregFeuille->MoveNext()) {
+            const db::Valeur valeur = EnregFeuille->Fields(colonne);
+            std::optional<nombres::Montant> somme;
+            try {
+                somme = nombres::somme(TotalPanier, valeur.montant());
+            } catch (const db::Erreur&) {
+                problème = QStringLiteral("Le %1 de la ligne « %2 » du panier n'est pas un montant lisible (« %3 ») : "
+                                          "le total ne peut pas être calculé.")
+                               .arg(prix, EnregFeuille->Fields(QStringLiteral("Nom")).texte(), valeur.texte());
+                break;
+            }
+            if (!somme) {
+                problème = QStringLiteral("La somme des %1 du panier sort des montants acceptés (%2) : "
+                                          "le total ne peut pas être affiché.")
+                               .arg(prixPluriel, nombres::plageDesMontants());
+                break;
+            }
+            TotalPanier = *somme;
+        }
+    }
+    if (!problème.isEmpty()) {
+        total->setText(QString());
+        Dialogues::courants().MsgBox(problème);
+        return;
     }
     total->setText(TotalPanier.texte());
 }
 
-void frm_Panier::CalculerTotalCoûtant() { CalculerTotal(QStringLiteral("PrixCoûtant"), txt_TotalPanierCoûtant); }
+void frm_Panier::CalculerTotalCoûtant()
+{
+    CalculerTotal(QStringLiteral("PrixCoûtant"), QStringLiteral("prix coûtant"), QStringLiteral("prix coûtants"),
+                  txt_TotalPanierCoûtant);
+}
 
-void frm_Panier::CalculerTotalVente() { CalculerTotal(QStringLiteral("PrixVente"), txt_TotalPanierVente); }
+void frm_Panier::CalculerTotalVente()
+{
+    CalculerTotal(QStringLiteral("PrixVente"), QStringLiteral("prix de vente"), QStringLiteral("prix de vente"),
+                  txt_TotalPanierVente);
+}
 
 void frm_Panier::cmd_Enregistrer_Click()
 {
@@ -182,9 +215,9 @@ void frm_Panier::cmd_Enregistrer_Click()
     }
     {
         // Every unsaved line of every realm changes buyer, or none does.
-        BaseOuverte base(BaseFeuille, &EnregFeuille);
         try {
-            base->BeginTrans();
+            BaseOuverte base(BaseFeuille, &EnregFeuille);
+            db::Transaction transaction(*base);
             EnregFeuille = base->OpenRecordset(QStringLiteral("SELECT * FROM PanierGlobal WHERE Acheteur = ?"),
                                                {nouvelleCommande()}, db::Dynaset);
             for (EnregFeuille->MoveFirst(); !EnregFeuille->Eof(); EnregFeuille->MoveNext()) {
@@ -192,13 +225,8 @@ void frm_Panier::cmd_Enregistrer_Click()
                 EnregFeuille->setField(QStringLiteral("Acheteur"), nom);
                 EnregFeuille->Update();
             }
-            base->CommitTrans();
+            transaction.valider();
         } catch (const db::Erreur& e) {
-            try {
-                base->Rollback();
-            } catch (const db::Erreur&) {
-                // Closing the database below rolls back what is left.
-            }
             throw db::Erreur(QStringLiteral("La commande n'a pas pu être enregistrée sous le nom « %1 » : "
                                             "le panier n'a pas été modifié.\n%2")
                                  .arg(nom, e.message()));

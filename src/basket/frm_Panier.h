@@ -41,8 +41,9 @@ private:
     void ViderListesPanier();
     void CalculerTotalCoûtant();
     void CalculerTotalVente();
-    // Sum of one money column over every line of every order and realm, into the box.
-    void CalculerTotal(const QString& colonne, TextBox* total);
+    // Sum of one money column over every line of every order and realm, into the box; prix
+    // and prixPluriel name the column in messages.
+    void CalculerTotal(const QString& colonne, const QString& prix, const QString& prixPluriel, TextBox* total);
     // Gives the row selected in one list to the four others.
     void AlignerListes(ListBox* source);
 

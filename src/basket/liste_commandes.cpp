@@ -25,11 +25,10 @@ void RemplirListeCommandes()
             trouvée = trouvée || acheteurs.back() == nouvelle;
         }
     }
-    liste->Clear();
-    for (const QString& a : acheteurs)
-        liste->AddItem(a);
     if (!trouvée)
-        liste->AddItem(nouvelle);
+        acheteurs << nouvelle;
+    liste->Clear();
+    liste->AddItems(acheteurs);
     liste->setText(nouvelle);
 }
 

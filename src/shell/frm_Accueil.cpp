@@ -12,6 +12,8 @@
 #include "shell/frm_News.h"
 #include "shell/programme.h"
 
+#include <QFileInfo>
+
 QString cheminEmblème(const QString& royaume, bool ombré)
 {
     return cheminProgramme(QStringLiteral("Interface/Ecu%1%2.gif").arg(royaume, ombré ? QStringLiteral("Ombre") : QString()));
@@ -32,12 +34,18 @@ frm_Accueil::frm_Accueil() : Form(QStringLiteral("frm_Accueil"))
     setCaption(QStringLiteral("Tavrel - Artisanats"));
     setWidth(12000);
     setHeight(9000);
-    cmd_ArtisanatsManuels = new CommandButton(this, QStringLiteral("cmd_ArtisanatsManuels"), 120, 1680, 3255, 615);
-    cmd_ArtisanatsMagiques = new CommandButton(this, QStringLiteral("cmd_ArtisanatsMagiques"), 120, 2400, 3255, 615);
-    cmd_ArtisanatsSecondaires = new CommandButton(this, QStringLiteral("cmd_ArtisanatsSecondaires"), 120, 3120, 3255, 615);
-    cmd_Configuration = new CommandButton(this, QStringLiteral("cmd_Configuration"), 120, 6960, 3255, 615);
-    cmd_News = new CommandButton(this, QStringLiteral("cmd_News"), 120, 7680, 3255, 615);
-    cmd_Quitter = new CommandButton(this, QStringLiteral("cmd_Quitter"), 8160, 7440, 3255, 615);
+    // Picture buttons: the skin draws what each one does; the caption shows only while a button
+    // has no picture (no skin applied).
+    cmd_ArtisanatsManuels = new CommandButton(this, QStringLiteral("cmd_ArtisanatsManuels"), 120, 1680, 3255, 615,
+                                              QStringLiteral("Artisanats manuels"));
+    cmd_ArtisanatsMagiques = new CommandButton(this, QStringLiteral("cmd_ArtisanatsMagiques"), 120, 2400, 3255, 615,
+                                               QStringLiteral("Artisanats magiques"));
+    cmd_ArtisanatsSecondaires = new CommandButton(this, QStringLiteral("cmd_ArtisanatsSecondaires"), 120, 3120, 3255,
+                                                  615, QStringLiteral("Artisanats secondaires"));
+    cmd_Configuration = new CommandButton(this, QStringLiteral("cmd_Configuration"), 120, 6960, 3255, 615,
+                                          QStringLiteral("Configuration"));
+    cmd_News = new CommandButton(this, QStringLiteral("cmd_News"), 120, 7680, 3255, 615, QStringLiteral("News"));
+    cmd_Quitter = new CommandButton(this, QStringLiteral("cmd_Quitter"), 8160, 7440, 3255, 615, QStringLiteral("Quitter"));
     img_Albion = new Image(this, QStringLiteral("img_Albion"), 10080, 2160, 1260, 1260);
     img_Hibernia = new Image(this, QStringLiteral("img_Hibernia"), 10080, 3480, 1260, 1260);
     img_Midgard = new Image(this, QStringLiteral("img_Midgard"), 10080, 4800, 1260, 1260);
@@ -46,18 +54,12 @@ frm_Accueil::frm_Accueil() : Form(QStringLiteral("frm_Accueil"))
     txt_Skin->setVisible(false);
     txt_Résolution->setVisible(false);
 
-    // Until a skin gives them their pictures, the buttons tell what they open.
-    cmd_ArtisanatsManuels->setToolTip(QStringLiteral("Artisanats manuels"));
-    cmd_ArtisanatsMagiques->setToolTip(QStringLiteral("Artisanats magiques"));
-    cmd_ArtisanatsSecondaires->setToolTip(QStringLiteral("Artisanats secondaires"));
-    cmd_Configuration->setToolTip(QStringLiteral("Configuration"));
-    cmd_News->setToolTip(QStringLiteral("News"));
-    cmd_Quitter->setToolTip(QStringLiteral("Quitter"));
-
     img_Albion->setPicture(imageIntégrée(QStringLiteral("EcuAlbion")));
     img_Hibernia->setPicture(imageIntégrée(QStringLiteral("EcuHibernia")));
     img_Midgard->setPicture(imageIntégrée(QStringLiteral("EcuMidgard")));
 
+    txt_Skin->Change = [this] { txt_Skin_Change(); };
+    txt_Résolution->Change = [this] { txt_Résolution_Change(); };
     img_Albion->Click = [this] { img_Albion_Click(); };
     img_Hibernia->Click = [this] { img_Hibernia_Click(); };
     img_Midgard->Click = [this] { img_Midgard_Click(); };
@@ -130,28 +132,57 @@ void frm_Accueil::Form_Load()
 
 void frm_Accueil::ChargerConfiguration()
 {
+    const QString royaume = variables().RoyaumeActif;
+    AfficherConfiguration(royaume, LireConfiguration(royaume));
+}
+
+frm_Accueil::RéglagesLus frm_Accueil::LireConfiguration(const QString& royaume)
+{
     Variables& v = variables();
-    frm_Configuration& configuration = programme().Configuration();
-    v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
-    ListeChamps = colonnesRéglages(v.RoyaumeActif);
-    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(ListeChamps));
+    const size_t lignes = programme().Configuration().réglages().size();
+    db::BaseOuverte base(v.BaseGlobale, v.CheminConfig, &v.EnregGlobal);
+    const QString craft = QStringLiteral("Craft") + royaume;
+    const QString marges1 = QStringLiteral("Marges1") + royaume;
+    const QString marges2 = QStringLiteral("Marges2") + royaume;
+    if (base->existeTable(QStringLiteral("ConfigRoyaume"))) {
+        // A realm without its three columns is not one this file knows.
+        auto colonnes = base->OpenRecordset(QStringLiteral("SELECT name FROM pragma_table_info('ConfigRoyaume')"), {},
+                                            db::Snapshot);
+        int trouvées = 0;
+        for (; !colonnes->Eof(); colonnes->MoveNext()) {
+            const QString nom = colonnes->Fields(QStringLiteral("name")).texte();
+            trouvées += nom == craft || nom == marges1 || nom == marges2;
+        }
+        if (trouvées < 3)
+            throw db::Erreur(QStringLiteral("Le royaume « %1 » enregistré dans %2 est inconnu : la table ConfigRoyaume "
+                                            "n'a pas ses colonnes %3, %4 et %5.")
+                                 .arg(royaume, QFileInfo(v.CheminConfig).fileName(), craft, marges1, marges2));
+    }
+    v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(colonnesRéglages(royaume)));
+    RéglagesLus lus(lignes);
     v.EnregGlobal->MoveFirst();
-    const auto& réglages = configuration.réglages();
-    for (size_t i = 0; i < réglages.size(); ++i) {
+    for (size_t i = 0; i < lignes; ++i) {
         if (i > 0)
             v.EnregGlobal->MoveNext();
+        lus[i] = {v.EnregGlobal->Fields(craft).texte(), v.EnregGlobal->Fields(marges1).texte(),
+                  v.EnregGlobal->Fields(marges2).texte()};
+    }
+    return lus;
+}
+
+void frm_Accueil::AfficherConfiguration(const QString& royaume, const RéglagesLus& lus)
+{
+    ListeChamps = colonnesRéglages(royaume);
+    const auto& réglages = programme().Configuration().réglages();
+    for (size_t i = 0; i < réglages.size(); ++i) {
         const RéglageArtisanat& r = réglages[i];
         if (r.niveau)
-            r.niveau->setText(v.EnregGlobal->Fields(QStringLiteral("Craft") + v.RoyaumeActif).texte());
+            r.niveau->setText(lus[i][0]);
         if (r.marge)
-            r.marge->setText(v.EnregGlobal->Fields(QStringLiteral("Marges1") + v.RoyaumeActif).texte());
+            r.marge->setText(lus[i][1]);
         if (r.essai)
-            r.essai->setText(v.EnregGlobal->Fields(QStringLiteral("Marges2") + v.RoyaumeActif).texte());
+            r.essai->setText(lus[i][2]);
     }
-    v.EnregGlobal->Close();
-    v.EnregGlobal.reset();
-    v.BaseGlobale->Close();
-    v.BaseGlobale.reset();
 }
 
 void frm_Accueil::RelierTableAlchimie(const QString& royaume)
@@ -174,13 +205,16 @@ void frm_Accueil::RelierTableAlchimie(const QString& royaume)
 void frm_Accueil::ChoisirRoyaume(const QString& royaume)
 {
     Variables& v = variables();
+    // The new realm's settings first: when they cannot be read, the realm, the emblems and the
+    // boxes stay as they were.
+    const RéglagesLus réglages = LireConfiguration(royaume);
     for (const QString& autre : {QStringLiteral("Albion"), QStringLiteral("Hibernia"), QStringLiteral("Midgard")})
         if (autre != royaume && v.RoyaumeActif == autre)
             emblème(autre)->setPicture(LoadPicture(cheminEmblème(autre, false)));
     v.RoyaumeActif = royaume;
     v.CheminArtisanatRoyaume = cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume));
     emblème(royaume)->setPicture(LoadPicture(cheminEmblème(royaume, true)));
-    ChargerConfiguration();
+    AfficherConfiguration(royaume, réglages);
 }
 
 // Dresses a calculator for the current realm (its banner, then the window icons in the order
@@ -229,15 +263,13 @@ void frm_Accueil::cmd_News_Click()
 void frm_Accueil::cmd_Quitter_Click()
 {
     Variables& v = variables();
-    v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
-    v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
-    v.EnregGlobal->Edit();
-    v.EnregGlobal->setField(QStringLiteral("Nom"), v.RoyaumeActif);
-    v.EnregGlobal->Update();
-    v.EnregGlobal->Close();
-    v.EnregGlobal.reset();
-    v.BaseGlobale->Close();
-    v.BaseGlobale.reset();
+    {
+        db::BaseOuverte base(v.BaseGlobale, v.CheminConfig, &v.EnregGlobal);
+        v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
+        v.EnregGlobal->Edit();
+        v.EnregGlobal->setField(QStringLiteral("Nom"), v.RoyaumeActif);
+        v.EnregGlobal->Update();
+    }
     programme().terminer();
 }
 

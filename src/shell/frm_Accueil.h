@@ -3,7 +3,9 @@
 // load handler is the program's start-up.
 #include "platform/controls/form.h"
 
+#include <array>
 #include <initializer_list>
+#include <vector>
 
 class frm_Accueil : public Form {
 public:
@@ -33,6 +35,12 @@ public:
     void cmd_News_Click();
     void cmd_Quitter_Click();
 
+    // The skin in force is applied to the ten screens when a size is set; a new size applies the
+    // skin, then lays out every loaded screen from the skin's layout tables.
+    void txt_Skin_Change();
+    void txt_Résolution_Change();
+    int16_t IndexFeuille = 0;
+
     // Loads the current realm's craft settings into the settings screen's boxes.
     void ChargerConfiguration();
     QString ListeChamps;
@@ -42,6 +50,18 @@ protected:
     void fermetureDemandée() override;
 
 private:
+    void AppliquerSkin();
+    void DéfinirDossierImages(const QString& écran);
+    void AppliquerRésolution(int16_t indexFeuille);
+    // Lays out every loaded screen for the size in force.
+    void MettreEnPage();
+    bool m_miseEnPageAppliquée = false;
+
+    // A realm's settings as read from Config.mdb: level, margin and extra-try margin of each
+    // craft row. Read whole before any box changes, so that a failure changes nothing.
+    using RéglagesLus = std::vector<std::array<QString, 3>>;
+    RéglagesLus LireConfiguration(const QString& royaume);
+    void AfficherConfiguration(const QString& royaume, const RéglagesLus& réglages);
     void ChoisirRoyaume(const QString& royaume);
     void RelierTableAlchimie(const QString& royaume);
     void OuvrirCalculateur(Form& calculateur, Image* bannière, std::initializer_list<Form*> icônes);

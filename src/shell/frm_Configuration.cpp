@@ -1,7 +1,9 @@
 #include "shell/frm_Configuration.h"
 
+#include "display/habillage.h"
 #include "platform/db/database.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 #include "platform/dialogs/dialogues.h"
@@ -108,10 +110,11 @@ frm_Configuration::frm_Configuration() : Form(QStringLiteral("frm_Configuration"
     cbo_Skin = new ComboBox(this, QStringLiteral("cbo_Skin"), 8880, 1560, 2655, true);
     new Label(this, QStringLiteral("Label%1").arg(numéroLabel++), QStringLiteral("Résolution"), 9000, 1920);
     cbo_Résolution = new ComboBox(this, QStringLiteral("cbo_Résolution"), 8880, 2280, 2655, true);
-    cmd_Validation = new CommandButton(this, QStringLiteral("cmd_Validation"), 8520, 7800, 3255, 615);
+    cmd_Validation = new CommandButton(this, QStringLiteral("cmd_Validation"), 8520, 7800, 3255, 615,
+                                       QStringLiteral("Valider"));
     cmd_Récup = new CommandButton(this, QStringLiteral("cmd_Récup"), 8520, 6960, 3255, 615,
                                   QStringLiteral("Récup données Résolution"));
-    cmd_Couleur = new CommandButton(this, QStringLiteral("cmd_Couleur"), 8520, 6240, 3255, 615);
+    cmd_Couleur = new CommandButton(this, QStringLiteral("cmd_Couleur"), 8520, 6240, 3255, 615, QStringLiteral("Couleur"));
     cmd_Récup->setVisible(false);
     cmd_Couleur->setVisible(false);
 
@@ -130,8 +133,11 @@ frm_Configuration::frm_Configuration() : Form(QStringLiteral("frm_Configuration"
         imglst_CraftGrand->ajouter(imageIntégrée(QStringLiteral("Grand_") + QString::fromUtf16(sujet)));
     }
 
-    cmd_Validation->setToolTip(QStringLiteral("Valider"));
     cmd_Validation->Click = [this] { cmd_Validation_Click(); };
+    cmd_Récup->Click = [this] { cmd_Récup_Click(); };
+    cmd_Couleur->Click = [this] { cmd_Couleur_Click(); };
+
+
 }
 
 void frm_Configuration::cmd_Validation_Click()
@@ -157,13 +163,23 @@ void frm_Configuration::cmd_Validation_Click()
         }
     }
 
-    Variables& v = variables();
+    // A new skin or size is saved only when it can be applied.
     frm_Accueil& accueil = programme().Accueil();
-    v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
-    ListeChamps = colonnesRéglages(v.RoyaumeActif);
-    v.BaseGlobale->BeginTrans();
+    const bool autreSkin = cbo_Skin->Text() != accueil.txt_Skin->Text();
+    const bool autreTaille = cbo_Résolution->Text() != accueil.txt_Résolution->Text();
+    if (autreTaille || (autreSkin && !cbo_Résolution->Text().isEmpty()))
+        if (const auto manque = Habillage::vérifier(cbo_Skin->Text(), cbo_Résolution->Text())) {
+            Dialogues::courants().MsgBox(*manque + QStringLiteral(" Le choix précédent est conservé."));
+            return;
+        }
+
+    Variables& v = variables();
     try {
-        v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(ListeChamps));
+        // Every row, the skin and the size, or nothing; the database is closed whatever happens.
+        db::BaseOuverte base(v.BaseGlobale, v.CheminConfig, &v.EnregGlobal);
+        ListeChamps = colonnesRéglages(v.RoyaumeActif);
+        db::Transaction transaction(*base);
+        v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(ListeChamps));
         v.EnregGlobal->MoveFirst();
         for (size_t i = 0; i < m_réglages.size(); ++i) {
             const RéglageArtisanat& r = m_réglages[i];
@@ -180,27 +196,21 @@ void frm_Configuration::cmd_Validation_Click()
         }
         v.EnregGlobal->Close();
 
-        v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreSkin"));
+        v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreSkin"));
         v.EnregGlobal->Edit();
         v.EnregGlobal->setField(QStringLiteral("Nom"), cbo_Skin->Text());
         v.EnregGlobal->Update();
         v.EnregGlobal->Close();
 
-        v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreRésolution"));
+        v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreRésolution"));
         v.EnregGlobal->Edit();
         v.EnregGlobal->setField(QStringLiteral("Nom"), cbo_Résolution->Text());
         v.EnregGlobal->Update();
         v.EnregGlobal->Close();
-        v.BaseGlobale->CommitTrans();
-    } catch (...) {
-        v.BaseGlobale->Rollback();
-        v.EnregGlobal.reset();
-        v.BaseGlobale.reset();
-        throw;
+        transaction.valider();
+    } catch (const db::Erreur& e) {
+        throw db::Erreur(QStringLiteral("Les réglages n'ont pas été enregistrés.\n%1").arg(e.message()));
     }
-    v.EnregGlobal.reset();
-    v.BaseGlobale->Close();
-    v.BaseGlobale.reset();
 
     // The settings are written; a changed skin, then a changed size, is applied.
     if (cbo_Skin->Text() != accueil.txt_Skin->Text())
@@ -208,4 +218,20 @@ void frm_Configuration::cmd_Validation_Click()
     if (cbo_Résolution->Text() != accueil.txt_Résolution->Text())
         accueil.txt_Résolution->setText(cbo_Résolution->Text());
     Hide();
+}
+
+void frm_Configuration::montrerOutilsHabillage(bool montrer)
+{
+    cmd_Récup->setVisible(montrer);
+    cmd_Couleur->setVisible(montrer);
+}
+
+// Whoever prepares a skin shows or hides the two tool buttons with Ctrl+Maj+H.
+void frm_Configuration::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_H && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        montrerOutilsHabillage(!cmd_Récup->Visible());
+        return;
+    }
+    Form::keyPressEvent(e);
 }

@@ -62,11 +62,21 @@ public:
     void cmd_Validation_Click();
     QString ListeChamps;
 
+    // The two tools of whoever prepares a skin, hidden until Ctrl+Maj+H shows them: the capture
+    // of a loaded screen's layout into the skin's table Temp, and the colour number of a colour.
+    void cmd_Récup_Click();
+    void cmd_Couleur_Click();
+    void montrerOutilsHabillage(bool montrer);
+
     // The eleven settings rows, in order: Armurerie, Couture, Empennage, Forge, Alchimie, Arcanes,
     // Maroquinerie, Menuiserie, Métallurgie, Tissage, Légendaires.
     const std::array<RéglageArtisanat, 11>& réglages() const { return m_réglages; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     TextBox* boîte(const QString& nom, int left, int top);
     std::array<RéglageArtisanat, 11> m_réglages;
+    int m_couleur = 0;  // the colour last chosen in the colour dialog
 };

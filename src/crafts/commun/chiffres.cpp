@@ -7,25 +7,9 @@
 
 namespace commun {
 
-namespace {
-// 10^11 money units, in ten-thousandths.
-constexpr int64_t kLimite = 100'000'000'000LL * 10'000LL;
-
-Chiffre borné(__int128 dixMillièmes)
-{
-    if (dixMillièmes <= -kLimite || dixMillièmes >= kLimite)
-        return std::nullopt;
-    return Montant::depuisDixMillièmes(int64_t(dixMillièmes));
-}
-}  // namespace
-
 Compte LireRéglage(const TextBox* boîte) { return nombres::entier16(boîte->Text()); }
 
-Chiffre LireMontant(const QString& texte)
-{
-    const auto m = Montant::depuisTexte(texte);
-    return m && dansLaPlage(*m) ? m : std::nullopt;
-}
+Chiffre LireMontant(const QString& texte) { return Montant::depuisTexte(texte); }
 
 Chiffre LireMontant(const TextBox* boîte) { return LireMontant(boîte->Text()); }
 
@@ -33,27 +17,27 @@ Compte LireCompte(const QString& texte) { return nombres::entier16(texte); }
 
 Compte LireCompte(const TextBox* boîte) { return LireCompte(boîte->Text()); }
 
-bool dansLaPlage(Montant m) { return m.dixMillièmes() > -kLimite && m.dixMillièmes() < kLimite; }
+bool dansLaPlage(Montant m) { return m.valide(); }
 
 Chiffre somme(Chiffre a, Chiffre b)
 {
     if (!a || !b)
         return std::nullopt;
-    return borné(__int128(a->dixMillièmes()) + b->dixMillièmes());
+    return nombres::somme(*a, *b);
 }
 
 Chiffre différence(Chiffre a, Chiffre b)
 {
     if (!a || !b)
         return std::nullopt;
-    return borné(__int128(a->dixMillièmes()) - b->dixMillièmes());
+    return nombres::différence(*a, *b);
 }
 
 Chiffre produit(Chiffre a, std::optional<int64_t> n)
 {
     if (!a || !n)
         return std::nullopt;
-    return borné(__int128(a->dixMillièmes()) * *n);
+    return nombres::produit(*a, *n);
 }
 
 Chiffre produit(Chiffre a, Compte n)
@@ -67,13 +51,7 @@ Chiffre produit(Chiffre a, Chiffre b)
 {
     if (!a || !b)
         return std::nullopt;
-    // Both factors lie in the range, so the rounded product of the number layer cannot wrap
-    // before it is checked: |a × b| < 10^22 units² fits 128 bits; check the exact product first.
-    const __int128 brut = __int128(a->dixMillièmes()) * b->dixMillièmes();
-    if (brut / 10000 <= -__int128(kLimite) - 1 || brut / 10000 >= __int128(kLimite) + 1)
-        return std::nullopt;
-    const Montant p = *a * *b;
-    return dansLaPlage(p) ? std::optional<Montant>(p) : std::nullopt;
+    return nombres::produit(*a, *b);
 }
 
 std::optional<double> avecMarge(Chiffre a, Compte pourcent)

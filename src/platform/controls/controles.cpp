@@ -3,13 +3,18 @@
 #include "platform/controls/evenements.h"
 #include "platform/controls/form.h"
 #include "platform/numbers/nombres.h"
+#include "platform/pictures/images.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 int pixels(int twips) { return int(std::lround(double(twips) / kTwipsParPixel)); }
 
@@ -162,22 +167,49 @@ void ComboBox::setText(const QString& t)
     montrer();
 }
 
-void ComboBox::AddItem(const QString& entrée)
+void ComboBox::AddItem(const QString& entrée) { AddItems(QStringList{entrée}); }
+
+void ComboBox::AddItems(const QStringList& entrées)
 {
-    int position = count();
-    if (m_trié) {
-        QCollator ordre(nombres::locale());
-        ordre.setCaseSensitivity(Qt::CaseInsensitive);
-        position = 0;
-        while (position < count() && ordre.compare(itemText(position), entrée) <= 0)
-            ++position;
+    if (entrées.isEmpty())
+        return;
+    const int avant = count();
+    if (!m_trié) {
+        const QSignalBlocker bloqueur(this);
+        insertItems(avant, entrées);
+        montrer();
+        return;
+    }
+    // The entries there and the new ones, in a stable sort: an entry goes after those equal to
+    // it, as when added one by one. One sort key per entry, then byte comparisons.
+    QStringList toutes;
+    toutes.reserve(avant + entrées.size());
+    for (int i = 0; i < avant; ++i)
+        toutes << itemText(i);
+    toutes << entrées;
+    QCollator ordre(nombres::locale());
+    ordre.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> clés;
+    clés.reserve(size_t(toutes.size()));
+    for (const QString& t : toutes)
+        clés.push_back(ordre.sortKey(t));
+    std::vector<int> rangs(size_t(toutes.size()));
+    std::iota(rangs.begin(), rangs.end(), 0);
+    std::stable_sort(rangs.begin(), rangs.end(), [&clés](int a, int b) { return clés[size_t(a)].compare(clés[size_t(b)]) < 0; });
+    QStringList triées;
+    triées.reserve(toutes.size());
+    int choisi = -1;
+    for (size_t k = 0; k < rangs.size(); ++k) {
+        triées << toutes[rangs[k]];
+        if (rangs[k] == m_index)
+            choisi = int(k);
     }
     {
         const QSignalBlocker bloqueur(this);
-        insertItem(position, entrée);
+        clear();
+        insertItems(0, triées);
     }
-    if (m_index >= position)
-        ++m_index;
+    m_index = choisi;
     montrer();
 }
 
@@ -215,6 +247,13 @@ void ComboBox::choisi(int i)
     m_texte = i >= 0 ? itemText(i) : QString();
     montrer();
     evenements::exécuter(Click);
+}
+
+void ComboBox::setFontSize(double points)
+{
+    Contrôle::setFontSize(points);
+    m_height = sizeHint().height() * kTwipsParPixel;
+    placer();
 }
 
 int ComboBox::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::Text)); }
@@ -330,9 +369,10 @@ void Label::ajuster()
 
 void Label::setWidth(int twips)
 {
-    m_auto = false;
-    setWordWrap(true);
     Contrôle::setWidth(twips);
+    // A label sized by its caption stays so: its next caption or font gives it its width again.
+    if (m_auto)
+        ajuster();
 }
 
 void Label::setHeight(int twips) { Contrôle::setHeight(twips); }
@@ -348,11 +388,19 @@ void Label::setForeColor(int numéro)
 
 void Label::setCentré(bool centré) { setAlignment(centré ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop); }
 
-void Label::setFontFamily(const QString& famille)
+void Label::setFontFamily(const QString& famille) { setFontFamilies({famille}); }
+
+void Label::setFontFamilies(const QStringList& familles)
 {
     QFont p = font();
-    p.setFamily(famille);
+    p.setFamilies(familles);
     setFont(p);
+    ajuster();
+}
+
+void Label::setFontSize(double points)
+{
+    Contrôle::setFontSize(points);
     ajuster();
 }
 
@@ -430,18 +478,39 @@ CommandButton::CommandButton(Form* f, const QString& nom, int left, int top, int
 void CommandButton::setPicture(const QPixmap& p)
 {
     m_image = p;
+    m_fichier.clear();
     update();
+}
+
+bool CommandButton::setPictureFichier(const QString& chemin)
+{
+    if (!QFileInfo(chemin).isFile())
+        return false;
+    m_image = QPixmap();
+    m_fichier = chemin;
+    update();
+    return true;
+}
+
+QPixmap CommandButton::Picture() const
+{
+    if (!m_fichier.isEmpty()) {
+        m_image = LoadPicture(m_fichier);
+        m_fichier.clear();
+    }
+    return m_image;
 }
 
 void CommandButton::paintEvent(QPaintEvent* e)
 {
-    if (m_image.isNull()) {
+    const QPixmap image = Picture();
+    if (image.isNull()) {
         QPushButton::paintEvent(e);
         return;
     }
     QPainter p(this);
     const QRect r = rect();
-    p.drawPixmap(isDown() ? r.translated(1, 1) : r, m_image);
+    p.drawPixmap(isDown() ? r.translated(1, 1) : r, image);
     if (hasFocus()) {
         p.setPen(QPen(QColor(255, 255, 255, 120), 1, Qt::DotLine));
         p.drawRect(r.adjusted(2, 2, -3, -3));

@@ -54,7 +54,7 @@ public:
     virtual void setHeight(int twips);
 
     double FontSize() const;
-    void setFontSize(double points);
+    virtual void setFontSize(double points);
 
 protected:
     friend class Form;
@@ -91,6 +91,9 @@ public:
     QString Text() const;
     void setText(const QString& t);  // runs nothing
     void AddItem(const QString& entrée);  // runs nothing; a sorted list keeps its order
+    // Many entries in one step, as AddItem one by one would; a sorted list sorts them once
+    // (thousands of buyers fill the basket's chooser at once).
+    void AddItems(const QStringList& entrées);
     void Clear();                          // runs nothing; empties the text too
     int ListCount() const { return count(); }
     QString List(int i) const { return itemText(i); }
@@ -101,6 +104,7 @@ public:
     int ForeColor() const;
     void setForeColor(int numéro);
     void setHeight(int) override {}  // a combo box's height follows its font
+    void setFontSize(double points) override;
 
     std::function<void()> Click;
 
@@ -143,7 +147,8 @@ private:
 
 class Label : public QLabel, public Contrôle {
 public:
-    // Without a width the label takes the width of its caption.
+    // Without a width the label takes the width of its caption, and keeps doing so when its
+    // caption, its font or its width changes.
     Label(Form* f, const QString& nom, const QString& caption, int left, int top, int width = -1, int height = -1);
     Genre genre() const override { return Genre::Label; }
 
@@ -153,6 +158,9 @@ public:
     void setForeColor(int numéro);
     void setCentré(bool centré);
     void setFontFamily(const QString& famille);
+    // The first family of the list that the machine has.
+    void setFontFamilies(const QStringList& familles);
+    void setFontSize(double points) override;
     void setWidth(int twips) override;
     void setHeight(int twips) override;
 
@@ -204,8 +212,11 @@ public:
     Genre genre() const override { return Genre::CommandButton; }
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { QPushButton::setText(c); }
-    QPixmap Picture() const { return m_image; }
+    QPixmap Picture() const;
     void setPicture(const QPixmap& p);
+    // The picture from a file, read when it is first drawn or asked for; false (and the picture
+    // left as it was) when there is no such file.
+    bool setPictureFichier(const QString& chemin);
 
     std::function<void()> Click;
 
@@ -213,7 +224,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QPixmap m_image;
+    mutable QPixmap m_image;
+    mutable QString m_fichier;
 };
 
 // A rectangle frame.

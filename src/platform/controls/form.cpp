@@ -1,9 +1,11 @@
 #include "platform/controls/form.h"
 
 #include "platform/controls/evenements.h"
+#include "platform/pictures/images.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -54,7 +56,27 @@ void Form::oublier(Contrôle* c)
 void Form::setPicture(const QPixmap& p)
 {
     m_fond = p;
+    m_fichierFond.clear();
     update();
+}
+
+bool Form::setPictureFichier(const QString& chemin)
+{
+    if (!QFileInfo(chemin).isFile())
+        return false;
+    m_fond = QPixmap();
+    m_fichierFond = chemin;
+    update();
+    return true;
+}
+
+QPixmap Form::Picture() const
+{
+    if (!m_fichierFond.isEmpty()) {
+        m_fond = LoadPicture(m_fichierFond);
+        m_fichierFond.clear();
+    }
+    return m_fond;
 }
 
 void Form::setWidth(int twips)
@@ -106,10 +128,11 @@ void Form::closeEvent(QCloseEvent* e)
 
 void Form::paintEvent(QPaintEvent*)
 {
-    if (m_fond.isNull())
+    const QPixmap fond = Picture();
+    if (fond.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(0, 0, m_fond);
+    p.drawPixmap(0, 0, fond);
 }
 
 // ----- Fenêtres -----

@@ -24,8 +24,11 @@ public:
     void setCaption(const QString& c) { setWindowTitle(c); }
     QIcon Icon() const { return windowIcon(); }
     void setIcon(const QIcon& i) { setWindowIcon(i); }
-    QPixmap Picture() const { return m_fond; }
+    QPixmap Picture() const;
     void setPicture(const QPixmap& p);
+    // The background from a picture file, read when it is first drawn or asked for; false (and
+    // the background left as it was) when there is no such file.
+    bool setPictureFichier(const QString& chemin);
 
     int Width() const { return m_largeur; }
     int Height() const { return m_hauteur; }
@@ -60,7 +63,8 @@ private:
     void oublier(Contrôle* c);
     std::vector<Contrôle*> m_contrôles;
     QHash<QString, Contrôle*> m_parNom;
-    QPixmap m_fond;
+    mutable QPixmap m_fond;
+    mutable QString m_fichierFond;
     int m_largeur = 9600, m_hauteur = 7200;
     bool m_chargée = false;
 };

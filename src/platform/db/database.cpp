@@ -15,7 +15,27 @@ namespace {
 
 const char* const kRowid = "__rowid";
 
+int gAttenteVerrou = 5000;
+
 QString fichierCourt(const QString& chemin) { return QFileInfo(chemin).fileName(); }
+
+// SQLite's answer when another connection holds the file longer than the wait.
+bool occupée(int code)
+{
+    const int primaire = code & 0xff;
+    return primaire == SQLITE_BUSY || primaire == SQLITE_LOCKED;
+}
+
+QString messageOccupée(const QString& chemin)
+{
+    return QStringLiteral("La base de données %1 est utilisée par un autre programme : réessayez quand il l'aura libérée.")
+        .arg(chemin);
+}
+
+QString messageIllisible(const QString& chemin)
+{
+    return QStringLiteral("Le fichier %1 n'est pas une base de données lisible.").arg(chemin);
+}
 
 QVariant lireColonne(sqlite3_stmt* st, int i)
 {
@@ -145,14 +165,18 @@ std::optional<double> Valeur::nombre() const
 nombres::Montant Valeur::montant() const
 {
     std::optional<nombres::Montant> m;
-    if (m_v.typeId() == QMetaType::LongLong)
-        m = nombres::Montant::depuisEntier(m_v.toLongLong());
-    else if (m_v.typeId() == QMetaType::Double)
+    if (m_v.typeId() == QMetaType::LongLong) {
+        // A whole amount; one beyond the range is no amount (and would not fit ten-thousandths).
+        const qlonglong n = m_v.toLongLong();
+        if (n > -nombres::LimiteMontantDixMillièmes / 10000 && n < nombres::LimiteMontantDixMillièmes / 10000)
+            m = nombres::Montant::depuisEntier(n);
+    } else if (m_v.typeId() == QMetaType::Double) {
         m = nombres::Montant::depuisRéel(m_v.toDouble());
-    else if (!m_v.isNull())
+    } else if (!m_v.isNull()) {
         m = nombres::Montant::depuisTexte(m_v.toString());
+    }
     if (!m)
-        throw Erreur(QStringLiteral("Le champ %1 ne contient pas un prix.").arg(m_champ));
+        throw Erreur(QStringLiteral("Le champ %1 ne contient pas un prix (%2).").arg(m_champ, nombres::plageDesMontants()));
     return *m;
 }
 
@@ -195,7 +219,7 @@ Valeur Recordset::Fields(const QString& nom) const
 {
     const int i = indexChamp(nom);
     if (i < 0)
-        throw Erreur(QStringLiteral("Le champ %1 est absent de la base.").arg(nom));
+        throw Erreur(QStringLiteral("Le champ %1 est absent de la base %2.").arg(nom, fichierCourt(m_fichier)));
     if (Eof())
         throw Erreur(QStringLiteral("Aucun enregistrement à lire pour le champ %1 dans la base %2.")
                          .arg(nom, fichierCourt(m_fichier)));
@@ -251,6 +275,9 @@ void Recordset::Update()
         };
         QVariant v;
         if (déclaré.contains(u"CURRENCY") || déclaré.contains(u"MONEY")) {
+            // Money stays a REAL of SQLite, as in the files already written: an amount of the
+            // range has at most 15 significant digits, so the double nearest to it reads back
+            // as that very amount (Montant::depuisRéel).
             const auto m = nombres::Montant::depuisTexte(texte);
             if (!m)
                 throw refus();
@@ -351,11 +378,14 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin, Liaisons
         const QString raison = QString::fromUtf8(sqlite3_errmsg(base->m_sqlite));
         throw Erreur(QStringLiteral("La base de données %1 ne peut pas être ouverte (%2).").arg(chemin, raison));
     }
-    sqlite3_busy_timeout(base->m_sqlite, 5000);
+    sqlite3_busy_timeout(base->m_sqlite, gAttenteVerrou);
+    // A name in double quotes is a name, never a text: a missing column is reported as missing.
+    sqlite3_db_config(base->m_sqlite, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_create_function_v2(base->m_sqlite, kFonctionContient, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                fonctionContient, nullptr, nullptr, nullptr);
-    if (sqlite3_exec(base->m_sqlite, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw Erreur(QStringLiteral("Le fichier %1 n'est pas une base de données lisible.").arg(chemin));
+    const int code = sqlite3_exec(base->m_sqlite, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        throw Erreur(occupée(code) ? messageOccupée(chemin) : messageIllisible(chemin));
     if (liaisons == Liaisons::Attachées)
         base->attacherLiaisons();
     return base;
@@ -373,6 +403,8 @@ void Database::Close()
 
 void Database::échec(const QString& quoi)
 {
+    if (m_sqlite && occupée(sqlite3_errcode(m_sqlite)))
+        throw Erreur(messageOccupée(m_chemin));
     const QString raison = m_sqlite ? QString::fromUtf8(sqlite3_errmsg(m_sqlite)) : QStringLiteral("base fermée");
     const QString table = QStringLiteral("no such table: ");
     const QString colonne = QStringLiteral("no such column: ");
@@ -460,9 +492,51 @@ void Database::BeginTrans() { Execute(QStringLiteral("BEGIN IMMEDIATE")); }
 void Database::CommitTrans() { Execute(QStringLiteral("COMMIT")); }
 void Database::Rollback()
 {
-    if (m_sqlite && !sqlite3_get_autocommit(m_sqlite))
+    if (enTransaction())
         Execute(QStringLiteral("ROLLBACK"));
 }
+bool Database::enTransaction() const { return m_sqlite && !sqlite3_get_autocommit(m_sqlite); }
+
+// ----- Transaction, BaseOuverte -----
+
+Transaction::Transaction(Database& base) : m_base(base) { m_base.BeginTrans(); }
+
+Transaction::~Transaction()
+{
+    if (m_validée)
+        return;
+    try {
+        m_base.Rollback();
+    } catch (const Erreur&) {
+        // Closing the connection rolls back what is left.
+    }
+}
+
+void Transaction::valider()
+{
+    m_base.CommitTrans();
+    m_validée = true;
+}
+
+BaseOuverte::BaseOuverte(std::unique_ptr<Database>& base, const QString& chemin, std::unique_ptr<Recordset>* enreg)
+    : m_base(base), m_enreg(enreg)
+{
+    m_base = Database::OpenDatabase(chemin);
+}
+
+BaseOuverte::~BaseOuverte()
+{
+    if (m_enreg && *m_enreg) {
+        (*m_enreg)->Close();
+        m_enreg->reset();
+    }
+    if (m_base) {
+        m_base->Close();
+        m_base.reset();
+    }
+}
+
+void définirAttenteVerrou(int millisecondes) { gAttenteVerrou = millisecondes; }
 
 bool Database::existe(const QString& nom)
 {
@@ -539,7 +613,22 @@ void Database::préparerLiaison(int numéro, const QString& nomTable, const QStr
             throw Erreur(QStringLiteral("La base liée %1 de la table %2 est introuvable.").arg(fichier, nomTable));
         return;
     }
-    Execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(identifiant(schéma)), {fichier});
+    // A linked file that is damaged or held by another program is named, not the realm file.
+    {
+        Instruction attache;
+        const QByteArray sql = QStringLiteral("ATTACH DATABASE ? AS %1").arg(identifiant(schéma)).toUtf8();
+        sqlite3_prepare_v2(m_sqlite, sql.constData(), -1, &attache.st, nullptr);
+        lier(attache.st, {fichier});
+        int code = sqlite3_step(attache.st);
+        if (code == SQLITE_DONE) {
+            const QByteArray lecture = QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(identifiant(schéma)).toUtf8();
+            code = sqlite3_exec(m_sqlite, lecture.constData(), nullptr, nullptr, nullptr);
+            if (code != SQLITE_OK)
+                Execute(QStringLiteral("DETACH DATABASE %1").arg(identifiant(schéma)));
+        }
+        if (code != SQLITE_DONE && code != SQLITE_OK)
+            throw Erreur(occupée(code) ? messageOccupée(fichier) : messageIllisible(fichier));
+    }
     auto présente = OpenRecordset(
         QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(identifiant(schéma)),
         {source}, Snapshot);

@@ -130,6 +130,7 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
+    bool enTransaction() const;
 
     // The linked table of that name; throws Erreur when the database has none.
     TableLiée TableDefs(const QString& nom);
@@ -154,6 +155,43 @@ private:
     QString m_chemin;
     int m_attachements = 0;
 };
+
+// A transaction for a write of more than one row: begun when made, written by valider(), and
+// rolled back when it goes out of scope without it (a failure half-way leaves nothing written).
+class Transaction {
+public:
+    explicit Transaction(Database& base);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void valider();
+
+private:
+    Database& m_base;
+    bool m_validée = false;
+};
+
+// A database opened into a handle of its caller (and the record-set handle that goes with it):
+// both are closed and set to nothing when it goes out of scope, whether the work succeeded or
+// not. A transaction left open is rolled back by the closing.
+class BaseOuverte {
+public:
+    BaseOuverte(std::unique_ptr<Database>& base, const QString& chemin, std::unique_ptr<Recordset>* enreg = nullptr);
+    ~BaseOuverte();
+    BaseOuverte(const BaseOuverte&) = delete;
+    BaseOuverte& operator=(const BaseOuverte&) = delete;
+
+    Database* operator->() const { return m_base.get(); }
+    Database& operator*() const { return *m_base; }
+
+private:
+    std::unique_ptr<Database>& m_base;
+    std::unique_ptr<Recordset>* m_enreg;
+};
+
+// How long a database held by another program is waited for before the action gives up with
+// the message that it is in use (5 seconds).
+void définirAttenteVerrou(int millisecondes);
 
 // The SQL function every connection has for the name filters: contient(texte, mot) is 1 when
 // the text holds the word, case-insensitive with accented capitals folded, "%" and "_" taken

@@ -252,6 +252,12 @@ std::optional<Montant> produit(Montant a, Montant b)
     return dansLaPlage(produitArrondi(a.dixMillièmes(), b.dixMillièmes()));
 }
 
+QString plageDesMontants()
+{
+    const Montant plusGrand = Montant::depuisDixMillièmes(LimiteMontantDixMillièmes - 1);
+    return QStringLiteral("de %1 à %2").arg((-plusGrand).texte(), plusGrand.texte());
+}
+
 std::optional<int16_t> entier16(double v)
 {
     if (!std::isfinite(v))

@@ -65,6 +65,9 @@ std::optional<Montant> produit(Montant a, int64_t n);
 // Rounded to four decimals, halves to even, as operator* does.
 std::optional<Montant> produit(Montant a, Montant b);
 
+// The range as a person reads it in messages: "de -99999999999,9999 à 99999999999,9999".
+QString plageDesMontants();
+
 // Halves to the even whole number; none when outside -32768..32767 or not finite.
 std::optional<int16_t> entier16(double v);
 // A text of the locale read as a number, then rounded as above.

@@ -1,0 +1,41 @@
+#include "crafts/commun/boites.h"
+
+#include "crafts/commun/conventions.h"
+#include "platform/controls/controles.h"
+
+namespace commun {
+
+TextBox* BoîteCachée(Form* f, const QString& nom, const QString& texte)
+{
+    auto* b = new TextBox(f, nom, 0, 0, 600, HauteurBoîte, texte);
+    b->setVisible(false);
+    return b;
+}
+
+TextBox* BoîteChiffre(Form* f, const QString& nom, int left, int top, const QString& texte, bool saisie)
+{
+    auto* b = new TextBox(f, nom, left, top, 1095, HauteurBoîte, texte);
+    b->setCentré(true);
+    PrixSaisissable(b, saisie);
+    return b;
+}
+
+QString NomNuméroté(const char* préfixe, int numéro) { return QString::fromUtf8(préfixe) + QString::number(numéro); }
+
+void ViderLignesMatériaux(std::span<TextBox* const> noms, std::span<TextBox* const> types,
+                          std::span<TextBox* const> quantités, std::span<TextBox* const> prixUnitaires,
+                          std::span<TextBox* const> prixLignes)
+{
+    for (TextBox* b : noms)
+        b->setText(TexteNeutre::Nom);
+    for (TextBox* b : types)
+        b->setText(TexteNeutre::Nom);
+    for (TextBox* b : quantités)
+        b->setText(TexteNeutre::Nombre);
+    for (TextBox* b : prixUnitaires)
+        b->setText(TexteNeutre::Nombre);
+    for (TextBox* b : prixLignes)
+        b->setText(TexteNeutre::Nombre);
+}
+
+}  // namespace commun

@@ -1,0 +1,122 @@
+// Recycling: the object and degree choices, the material rows by type code, the cost price of one
+// object, its resale price at the degree, its level and the gain of a batch. Every figure of this
+// mode is an amount, the number of objects made too: a fractional count keeps its fraction.
+#include "crafts/secondary/frm_ArtisanatsSecondaires.h"
+
+#include "crafts/commun/conventions.h"
+#include "shell/programme.h"
+
+using namespace commun;
+
+namespace {
+
+std::unique_ptr<db::Recordset> objetRecyclé(db::Database& base, const QString& nom)
+{
+    return base.OpenRecordset(QStringLiteral("SELECT * FROM \"R_SecondaireObjets\" WHERE \"Secondaire_Produits.Nom\" = ?"),
+                              {nom}, db::Snapshot);
+}
+
+}  // namespace
+
+void frm_ArtisanatsSecondaires::ChoisirObjetRecyclage()
+{
+    cbo_Degré->Clear();
+    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    auto rs = objetRecyclé(*base, cbo_ObjetSecondaire->Text());
+    if (rs->Eof())
+        return;
+    for (int i = 0; i < 3; ++i)
+        txt_MatériauxBruts[i]->setText(rs->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
+    for (int i = 0; i < 3; ++i)
+        txt_MatériauxQté[i]->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
+    txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
+
+    rs = base->OpenRecordset(QStringLiteral("SELECT \"Degré\" FROM \"R_Secondaire\" "
+                                            "WHERE \"Artisanat_Liste.Nom\" = ? AND \"Secondaire_Produits.Nom\" = ?"),
+                             {lbl_Artisanat->Caption(), cbo_ObjetSecondaire->Text()}, db::Snapshot);
+    if (rs->Eof())
+        return;
+    NumDegré = rs->Fields(QStringLiteral("Degré")).entier16();
+    ColonneDegré = QStringLiteral("DegréType") + QString::number(NumDegré);
+    AjouterNoms(cbo_Degré, *base, QStringLiteral("SELECT %1 FROM \"Degrés_ListeTypes\"").arg(db::identifiant(ColonneDegré)),
+                {});
+}
+
+void frm_ArtisanatsSecondaires::ChoisirDegréRecyclage()
+{
+    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    auto degré = base->OpenRecordset(QStringLiteral("SELECT \"NuméroDegré\" FROM \"Degrés_ListeTypes\" WHERE %1 = ?")
+                                         .arg(db::identifiant(ColonneDegré)),
+                                     {cbo_Degré->Text()}, db::Snapshot);
+    auto objet = objetRecyclé(*base, cbo_ObjetSecondaire->Text());
+    if (degré->Eof() || objet->Eof()) {
+        // A name typed into the chooser that is no object of the list: nothing is computed.
+        RéinitialiserChamps();
+        txt_Icône->setText(QString());
+        lbl_Niveau->setCaption(QString());
+        img_Niveau->setPicture(QPixmap());
+        return;
+    }
+    NumDegré = degré->Fields(QStringLiteral("NuméroDegré")).entier16();
+    // The rows are those of the object: read again, since a reset since the object choice
+    // ("Voir le panier") has emptied them.
+    for (int i = 0; i < 3; ++i)
+        txt_MatériauxBruts[i]->setText(objet->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
+    for (int i = 0; i < 3; ++i)
+        txt_MatériauxQté[i]->setText(objet->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
+    const ObjetRecette recette{cbo_ObjetSecondaire->Text(), NumDegré, RèglePatron::Secondaire};
+    for (int i = 0; i < 3; ++i)
+        ChercherMatériau(txt_MatériauxBruts[i], txt_Matériaux[i], txt_PrixMatUnitaire[i], recette, *base);
+    txt_Icône->setText(objet->Fields(QStringLiteral("Icône")).texte());
+    ColonnePrixRevente = QStringLiteral("PrixReventeDegré") + QString::number(NumDegré);
+    txt_PrixRevente->setText(objet->Fields(ColonnePrixRevente).montant().texte());
+    lbl_Niveau->setCaption(
+        QString::number(NiveauParDegré(objet->Fields(QStringLiteral("NiveauCraft")).entier16(), NumDegré)));
+    base.reset();
+
+    AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
+    CalculerPrixCoûtantRecyclage();
+    CalculerGainRecyclage();
+    m_recette.charger();
+}
+
+void frm_ArtisanatsSecondaires::MontrerLigneSelonType(int ligne)
+{
+    MontrerLigne(ligne, txt_MatériauxBruts[ligne]->Text() != CodeSansMatériau);
+}
+
+void frm_ArtisanatsSecondaires::txt_MatériauxBruts2_Change() { MontrerLigneSelonType(1); }
+
+void frm_ArtisanatsSecondaires::txt_MatériauxBruts3_Change() { MontrerLigneSelonType(2); }
+
+void frm_ArtisanatsSecondaires::CalculerPrixCoûtantRecyclage()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && txt_MatériauxBruts[i]->Text() == CodeSansMatériau)
+            txt_PrixMat[i]->setText(TexteNeutre::Nombre);
+        else
+            Écrire(txt_PrixMat[i], produit(LireMontant(txt_PrixMatUnitaire[i]), LireMontant(txt_MatériauxQté[i])));
+    }
+    Écrire(txt_PrixCoûtant,
+           somme(somme(LireMontant(txt_PrixMat[0]), LireMontant(txt_PrixMat[1])), LireMontant(txt_PrixMat[2])));
+}
+
+void frm_ArtisanatsSecondaires::CalculerGainRecyclage()
+{
+    Écrire(txt_Gain,
+           différence(produit(LireMontant(txt_NbObjet), LireMontant(txt_PrixRevente)), LireMontant(txt_CoûtSuppl)));
+}
+
+void frm_ArtisanatsSecondaires::txt_CoûtSuppl_Change()
+{
+    if (txt_CoûtSuppl->Text().isEmpty())
+        txt_CoûtSuppl->setText(TexteNeutre::Nombre);
+    CalculerGainRecyclage();
+}
+
+void frm_ArtisanatsSecondaires::txt_NbObjet_Change()
+{
+    if (txt_NbObjet->Text().isEmpty())
+        txt_NbObjet->setText(TexteNeutre::Compte);
+    CalculerGainRecyclage();
+}

@@ -1,0 +1,107 @@
+// Saddlery: the kind filter, the object choice, the rows hidden by "(aucun)", the object's
+// picture, the cost and sale prices of the count typed, and the basket line.
+#include "crafts/secondary/frm_ArtisanatsSecondaires.h"
+
+#include "crafts/commun/conventions.h"
+#include "crafts/commun/filtre.h"
+#include "crafts/commun/images_objets.h"
+#include "platform/dialogs/dialogues.h"
+#include "shell/programme.h"
+
+using namespace commun;
+
+namespace {
+
+// The four material rows of R_SellerieObjets: four copies of the material table.
+const QString kTableMatériau[4] = {QStringLiteral("Matériaux_Classique"), QStringLiteral("Matériaux_Classique_1"),
+                                   QStringLiteral("Matériaux_Classique_2"), QStringLiteral("Matériaux_Classique_3")};
+
+}  // namespace
+
+void frm_ArtisanatsSecondaires::ChoisirTriSellerie()
+{
+    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    const QString sql = QStringLiteral("SELECT DISTINCT \"Sellerie_ListeObjets.Nom\" FROM \"R_SellerieObjets\" "
+                                       "WHERE \"Artisanat_Liste.Nom\" = ? AND %1(\"Sellerie_ListeObjets.Nom\", ?)")
+                            .arg(FonctionContient);
+    const QVariantList paramètres{lbl_Artisanat->Caption(), cbo_Degré->Text()};
+    cbo_ObjetSecondaire->Clear();
+    AjouterNoms(cbo_ObjetSecondaire, *base, sql, paramètres);
+}
+
+void frm_ArtisanatsSecondaires::ChoisirObjetSellerie()
+{
+    RéinitialiserChamps();
+    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM \"R_SellerieObjets\" WHERE \"Sellerie_ListeObjets.Nom\" = ?"),
+                                  {cbo_ObjetSecondaire->Text()}, db::Snapshot);
+    if (rs->Eof()) {
+        lbl_Niveau->setCaption(QString());
+        img_Niveau->setPicture(QPixmap());
+        return;
+    }
+    txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
+    txt_Image->setText(rs->Fields(QStringLiteral("Image")).texte());
+    txt_PrixRevente->setText(rs->Fields(QStringLiteral("PrixRevente")).montant().texte());
+    lbl_Niveau->setCaption(rs->Fields(QStringLiteral("NiveauCraft")).texte());
+    for (int i = 0; i < 4; ++i)
+        txt_Matériaux[i]->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Nom")).texte());
+    for (int i = 0; i < 4; ++i)
+        txt_PrixMatUnitaire[i]->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Prix")).montant().texte());
+    for (int i = 0; i < 4; ++i)
+        txt_MatériauxQté[i]->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
+    base.reset();
+
+    AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
+    CalculerPrixSellerie();
+    m_recette.charger();
+}
+
+void frm_ArtisanatsSecondaires::MontrerLigneSelonNom(int ligne)
+{
+    MontrerLigne(ligne, !(txt_Matériaux[ligne]->Text() == MarqueurAucun && !modeRecyclage()));
+}
+
+void frm_ArtisanatsSecondaires::txt_Image_Change() { AfficherImageObjet(img_Objet, txt_Image->Text()); }
+
+void frm_ArtisanatsSecondaires::CalculerPrixSellerie()
+{
+    // Rows 3 and 4 count when shown: their own flag, whatever the screen's state.
+    for (int i = 0; i < 4; ++i) {
+        if (i >= 2 && !txt_Matériaux[i]->Visible())
+            txt_PrixMat[i]->setText(TexteNeutre::Nombre);
+        else
+            Écrire(txt_PrixMat[i], produit(LireMontant(txt_PrixMatUnitaire[i]), LireCompte(txt_MatériauxQté[i])));
+    }
+    Écrire(txt_PrixCoûtant, somme(somme(LireMontant(txt_PrixMat[0]), LireMontant(txt_PrixMat[1])),
+                                  somme(LireMontant(txt_PrixMat[2]), LireMontant(txt_PrixMat[3]))));
+    Écrire(txt_SelleriePrixCoûtant, produit(LireMontant(txt_PrixCoûtant), LireCompte(txt_SellerieNbObjets)));
+    Écrire(txt_SelleriePrixVente, avecMarge(LireMontant(txt_SelleriePrixCoûtant), MargeArtisanat));
+}
+
+void frm_ArtisanatsSecondaires::txt_SellerieNbObjets_Change()
+{
+    if (txt_SellerieNbObjets->Text().isEmpty())
+        txt_SellerieNbObjets->setText(TexteNeutre::Compte);
+    CalculerPrixSellerie();
+}
+
+void frm_ArtisanatsSecondaires::cmd_AjouterPanier_Click()
+{
+    const QString nom = cbo_ObjetSecondaire->Text();
+    bool objetConnu = false;
+    if (!nom.isEmpty() && m_recette.chargée()) {
+        // A name typed into the chooser goes into the basket only when it names an object.
+        auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+        objetConnu = !base->OpenRecordset(QStringLiteral("SELECT 1 FROM \"R_SellerieObjets\" "
+                                                         "WHERE \"Sellerie_ListeObjets.Nom\" = ?"),
+                                          {nom}, db::Snapshot)
+                          ->Eof();
+    }
+    if (!objetConnu) {
+        Dialogues::courants().MsgBox(QStringLiteral("Aucun objet sélectionné."));
+        return;
+    }
+    AjouterLigneCalculée(variables().BaseGlobale, nom, txt_SellerieNbObjets, txt_SelleriePrixCoûtant,
+                         txt_SelleriePrixVente);
+}

@@ -1,0 +1,311 @@
+// The skins and the screen-size layout: the home screen's handlers of its hidden boxes txt_Skin
+// and txt_Résolution, and what they share.
+#include "display/habillage.h"
+
+#include "basket/frm_Panier.h"
+#include "crafts/magic/frm_ArtisanatsMagiques.h"
+#include "crafts/manual/frm_Archerie.h"
+#include "crafts/manual/frm_ArmesLégendaires.h"
+#include "crafts/manual/frm_ArtisanatsManuels.h"
+#include "crafts/secondary/frm_ArtisanatsSecondaires.h"
+#include "display/mise_en_page.h"
+#include "platform/controls/form.h"
+#include "platform/db/database.h"
+#include "platform/dialogs/dialogues.h"
+#include "platform/pictures/images.h"
+#include "shell/frm_Accueil.h"
+#include "shell/frm_Configuration.h"
+#include "shell/frm_News.h"
+#include "shell/frm_Statut.h"
+#include "shell/programme.h"
+
+#include <QFileInfo>
+
+namespace Habillage {
+
+namespace {
+
+const QString kStatut = QStringLiteral("frm_Statut");
+
+// The buttons of each screen, in the order their pictures are applied: control, file name.
+struct Bouton {
+    const char16_t* contrôle;
+    const char16_t* fichier;
+};
+struct Définition {
+    const char16_t* nom;
+    const char16_t* dossier;
+    std::vector<Bouton> boutons;
+};
+
+const std::vector<Définition>& définitions()
+{
+    static const std::vector<Définition> d = {
+        {u"frm_Accueil",
+         u"Accueil",
+         {{u"cmd_ArtisanatsManuels", u"BoutonArtisanatsManuels"},
+          {u"cmd_ArtisanatsMagiques", u"BoutonArtisanatsMagiques"},
+          {u"cmd_ArtisanatsSecondaires", u"BoutonArtisanatsSecondaires"},
+          {u"cmd_Configuration", u"BoutonConfiguration"},
+          {u"cmd_Quitter", u"BoutonQuitter"},
+          {u"cmd_News", u"BoutonNews"}}},
+        {u"frm_Configuration",
+         u"Configuration",
+         {{u"cmd_Validation", u"BoutonValidation"}, {u"cmd_Couleur", u"BoutonCouleur"}}},
+        {u"frm_ArtisanatsManuels",
+         u"ArtisanatsManuels",
+         {{u"cmd_AjouterPanier", u"BoutonAjouterPanier"}, {u"cmd_Retour", u"BoutonRetour"}}},
+        {u"frm_Archerie", u"Archerie", {{u"cmd_AjouterPanier", u"BoutonAjouterPanier"}, {u"cmd_Retour", u"BoutonRetour"}}},
+        {u"frm_ArtisanatsMagiques",
+         u"ArtisanatsMagiques",
+         {{u"cmd_AjouterPanier", u"BoutonAjouterPanier"}, {u"cmd_Retour", u"BoutonRetour"}}},
+        {u"frm_ArtisanatsSecondaires",
+         u"ArtisanatsSecondaires",
+         {{u"cmd_Retour", u"BoutonRetour"}, {u"cmd_AjouterPanier", u"BoutonAjouterPanier"}}},
+        {u"frm_Panier",
+         u"Panier",
+         {{u"cmd_SupprimerCommande", u"BoutonSupprimerCommande"},
+          {u"cmd_SupprimerObjet", u"BoutonSupprimerObjet"},
+          {u"cmd_Enregistrer", u"BoutonEnregistrer"},
+          {u"cmd_Retour", u"BoutonRetour"}}},
+        {u"frm_Statut", u"Statut", {{u"cmd_Retour", u"BoutonRetour"}}},
+        {u"frm_ArmesLégendaires",
+         u"ArmesLégendaires",
+         {{u"cmd_AjouterPanier", u"BoutonAjouterPanier"}, {u"cmd_Retour", u"BoutonRetour"}}},
+        {u"frm_News", u"News", {{u"cmd_Retour", u"BoutonRetour"}, {u"cmd_Détails", u"BoutonDétails"}}},
+    };
+    return d;
+}
+
+const Définition* définition(const QString& nom)
+{
+    for (const Définition& d : définitions())
+        if (nom == QString::fromUtf16(d.nom))
+            return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<ImageÉcran> ÉcranHabillé::images(const QString& royaume) const
+{
+    std::vector<ImageÉcran> l;
+    const Définition* d = définition(nom);
+    if (!d)
+        return l;
+    const QString suffixe = nom == kStatut ? royaume : QString();
+    l.push_back({QString(), dossier + (nom == kStatut ? u'/' + royaume : QStringLiteral("/Fond")) + QStringLiteral(".jpg")});
+    for (const Bouton& b : d->boutons)
+        l.push_back({QString::fromUtf16(b.contrôle),
+                     dossier + u'/' + QString::fromUtf16(b.fichier) + suffixe + QStringLiteral(".jpg")});
+    return l;
+}
+
+const std::vector<ÉcranHabillé>& écrans()
+{
+    static const std::vector<ÉcranHabillé> e = [] {
+        std::vector<ÉcranHabillé> l;
+        for (const Définition& d : définitions())
+            l.push_back({QString::fromUtf16(d.nom), QString::fromUtf16(d.dossier)});
+        return l;
+    }();
+    return e;
+}
+
+const ÉcranHabillé* écran(const QString& nom)
+{
+    for (const ÉcranHabillé& e : écrans())
+        if (e.nom == nom)
+            return &e;
+    return nullptr;
+}
+
+QString sansBlancs(const QString& taille)
+{
+    QString t = taille;
+    t.remove(u' ');
+    return t;
+}
+
+QString tableRésolution(const QString& écran, bool commun, const QString& taille)
+{
+    return écran + (commun ? QStringLiteral("_Commun") : u'_' + sansBlancs(taille));
+}
+
+QString dossierSkin(const QString& skin) { return cheminProgramme(QStringLiteral("Skins/") + skin); }
+
+QString cheminBaseSkin(const QString& skin) { return dossierSkin(skin) + u'/' + skin + QStringLiteral(".mdb"); }
+
+std::optional<QString> vérifier(const QString& skin, const QString& taille)
+{
+    const auto refus = [&](const QString& raison) {
+        return QStringLiteral("L'habillage « %1 » ne peut pas être appliqué en résolution « %2 » : %3.")
+            .arg(skin, taille, raison);
+    };
+    if (skin.isEmpty())
+        return QStringLiteral("Aucun habillage n'est choisi.");
+    if (skin.contains(u'/') || skin == u"." || skin == u"..")
+        return refus(QStringLiteral("ce nom ne peut pas être celui d'un dossier"));
+    if (!QFileInfo(dossierSkin(skin)).isDir())
+        return refus(QStringLiteral("le dossier %1 est introuvable").arg(dossierSkin(skin)));
+    if (!QFileInfo(cheminBaseSkin(skin)).isFile())
+        return refus(QStringLiteral("la base %1 est introuvable").arg(cheminBaseSkin(skin)));
+    try {
+        auto base = db::Database::OpenDatabase(cheminBaseSkin(skin));
+        if (!base->existeTable(QStringLiteral("RésolutionCommune")))
+            return refus(QStringLiteral("la table RésolutionCommune est absente de sa base"));
+        for (const ÉcranHabillé& e : écrans()) {
+            auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {e.nom},
+                                          db::Snapshot);
+            if (rs->Eof())
+                return refus(QStringLiteral("la table RésolutionCommune n'a pas de ligne pour l'écran %1").arg(e.nom));
+            const QString table = tableRésolution(e.nom, estCommun(rs->Fields(QStringLiteral("Commun")).texte()), taille);
+            if (!base->existeTable(table))
+                return refus(QStringLiteral("la table de mise en page %1 est absente").arg(table));
+            auto propre = base->OpenRecordset(
+                QStringLiteral("SELECT Num FROM %1 WHERE NomControl = ?").arg(db::identifiant(table)), {e.nom},
+                db::Snapshot);
+            if (propre->Eof())
+                return refus(QStringLiteral("la table %1 n'a pas de ligne pour l'écran %2 lui-même").arg(table, e.nom));
+        }
+    } catch (const db::Erreur& erreur) {
+        return refus(erreur.message());
+    }
+    return std::nullopt;
+}
+
+Form* écranDuProgramme(const QString& nom)
+{
+    Programme& p = programme();
+    if (nom == u"frm_Accueil")
+        return &p.Accueil();
+    if (nom == u"frm_Configuration")
+        return &p.Configuration();
+    if (nom == u"frm_ArtisanatsManuels")
+        return &p.ArtisanatsManuels();
+    if (nom == u"frm_Archerie")
+        return &p.Archerie();
+    if (nom == u"frm_ArtisanatsMagiques")
+        return &p.ArtisanatsMagiques();
+    if (nom == u"frm_ArtisanatsSecondaires")
+        return &p.ArtisanatsSecondaires();
+    if (nom == u"frm_Panier")
+        return &p.Panier();
+    if (nom == u"frm_Statut")
+        return &p.Statut();
+    if (nom == u"frm_ArmesLégendaires")
+        return &p.ArmesLégendaires();
+    if (nom == u"frm_News")
+        return &p.News();
+    return nullptr;
+}
+
+}  // namespace Habillage
+
+using namespace Habillage;
+
+// ----- The home screen's skin and layout handlers -----
+
+void frm_Accueil::txt_Skin_Change()
+{
+    if (txt_Résolution->Text().isEmpty())
+        return;
+    // A skin that cannot be applied changes nothing; the settings screen says why before it
+    // writes the box.
+    if (vérifier(txt_Skin->Text(), txt_Résolution->Text()))
+        return;
+    AppliquerSkin();
+    // When the layout of the size in force could not be applied, the new skin lays it out.
+    if (!m_miseEnPageAppliquée)
+        MettreEnPage();
+}
+
+void frm_Accueil::txt_Résolution_Change()
+{
+    if (const auto manque = vérifier(txt_Skin->Text(), txt_Résolution->Text())) {
+        m_miseEnPageAppliquée = false;
+        Dialogues::courants().MsgBox(*manque + QStringLiteral(" Les écrans gardent leur présentation d'origine."));
+        return;
+    }
+    AppliquerSkin();
+    MettreEnPage();
+}
+
+void frm_Accueil::MettreEnPage()
+{
+    const int16_t nombre = int16_t(programme().fenêtres().chargées().size());
+    for (IndexFeuille = 0; IndexFeuille < nombre; ++IndexFeuille)
+        AppliquerRésolution(IndexFeuille);
+    m_miseEnPageAppliquée = true;
+}
+
+void frm_Accueil::DéfinirDossierImages(const QString& écran)
+{
+    Variables& v = variables();
+    v.RequêteGlobale = QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?");
+    v.EnregSecondaire = v.BaseSecondaire->OpenRecordset(v.RequêteGlobale, {écran});
+    v.EnregSecondaire->MoveFirst();
+    const bool commun = !v.EnregSecondaire->Eof() && estCommun(v.EnregSecondaire->Fields(QStringLiteral("Commun")).texte());
+    v.DossierImages = v.DossierSkin + (commun ? QStringLiteral("Commun") : sansBlancs(txt_Résolution->Text())) + u'/';
+    v.EnregSecondaire->Close();
+    v.EnregSecondaire.reset();
+}
+
+void frm_Accueil::AppliquerSkin()
+{
+    Variables& v = variables();
+    const QString skin = txt_Skin->Text();
+    v.DossierSkin = dossierSkin(skin) + u'/';
+    v.CheminBaseSkin = cheminBaseSkin(skin);
+    const db::BaseOuverte base(v.BaseSecondaire, v.CheminBaseSkin, &v.EnregSecondaire);
+    for (const ÉcranHabillé& e : écrans()) {
+        DéfinirDossierImages(e.nom);
+        Form* f = écranDuProgramme(e.nom);
+        // A missing picture leaves the control's picture as it was. Pictures are read when first
+        // shown: a screen that is never opened costs no reading.
+        for (const ImageÉcran& i : e.images(v.RoyaumeActif)) {
+            if (i.contrôle.isEmpty())
+                f->setPictureFichier(v.DossierImages + i.fichier);
+            else if (auto* b = dynamic_cast<CommandButton*>(f->contrôle(i.contrôle)))
+                b->setPictureFichier(v.DossierImages + i.fichier);
+        }
+        if (e.nom == u"frm_Statut")
+            v.DossierStatut = v.DossierImages + QStringLiteral("Statut/");
+    }
+}
+
+void frm_Accueil::AppliquerRésolution(int16_t indexFeuille)
+{
+    Variables& v = variables();
+    const auto& chargées = programme().fenêtres().chargées();
+    if (indexFeuille < 0 || size_t(indexFeuille) >= chargées.size())
+        return;
+    Form& S = *chargées[size_t(indexFeuille)];
+    const QString N = S.Name();
+    const db::BaseOuverte base(v.BaseSecondaire, v.CheminBaseSkin, &v.EnregSecondaire);
+    v.EnregSecondaire = base->OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {N},
+                                            db::Snapshot);
+    // A screen without its row, its table or its own row keeps its layout.
+    if (v.EnregSecondaire->Eof())
+        return;
+    const QString T = tableRésolution(N, estCommun(v.EnregSecondaire->Fields(QStringLiteral("Commun")).texte()),
+                                      txt_Résolution->Text());
+    if (!base->existeTable(T))
+        return;
+    // The table is read once; each name takes its row of the lowest Num.
+    v.EnregSecondaire = base->OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY Num").arg(db::identifiant(T)), {},
+                                            db::Snapshot);
+    const QHash<QString, LigneRésolution> lignes = lignesParNom(*v.EnregSecondaire);
+    const auto propre = lignes.constFind(N);
+    if (propre == lignes.cend())
+        return;
+    if (const auto l = propre->nombre(Colonne::Width); l && *l > 0 && propre->drapeau(Colonne::ChangeWidth))
+        S.setWidth(int(*l));
+    if (const auto h = propre->nombre(Colonne::Height); h && *h > 0 && propre->drapeau(Colonne::ChangeHeight))
+        S.setHeight(int(*h));
+    for (Contrôle* c : S.Controls()) {
+        const auto l = lignes.constFind(c->Name());
+        if (l != lignes.cend())
+            appliquerLigne(*c, *l);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Skins: the pictures that dress the ten screens (backgrounds and picture buttons) and the layout
+// tables that place their controls for each screen size, all in a folder Skins/<skin>/ of the
+// program's folder: the skin database <skin>.mdb, the shared picture folder Commun and one
+// picture folder per screen size (its name without blanks), each with one folder per screen.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class Form;
+
+namespace Habillage {
+
+// A picture of a screen: the control that takes it (empty for the screen's background) and its
+// file, relative to the screen's picture folder.
+struct ImageÉcran {
+    QString contrôle;
+    QString fichier;
+};
+
+// One of the ten screens as a skin dresses it, in the order the pictures are applied.
+struct ÉcranHabillé {
+    QString nom;      // "frm_Accueil", ...
+    QString dossier;  // its picture folder: "Accueil", ...
+    // The background then the buttons, in order. The status screen's files end with the realm:
+    // "Statut/<realm>.jpg" and "Statut/BoutonRetour<realm>.jpg".
+    std::vector<ImageÉcran> images(const QString& royaume) const;
+};
+
+const std::vector<ÉcranHabillé>& écrans();
+const ÉcranHabillé* écran(const QString& nom);
+
+// A size name with every blank removed: the name of its picture folder and of its layout tables.
+QString sansBlancs(const QString& taille);
+// The layout table of a screen: "<screen>_Commun", or "<screen>_<size without blanks>".
+QString tableRésolution(const QString& écran, bool commun, const QString& taille);
+// Whether a RésolutionCommune value means the shared folder and layout: exactly "O".
+inline bool estCommun(const QString& valeur) { return valeur == u"O"; }
+
+// The skin folder and database of a skin, in the program's folder.
+QString dossierSkin(const QString& skin);
+QString cheminBaseSkin(const QString& skin);
+
+// Whether the skin can be applied at that size: its folder, its database, the RésolutionCommune
+// row of every screen, each screen's layout table and the screen's own row in it. None when all
+// are there, else a French message naming the first that is missing. Missing pictures do not
+// count: a control whose picture file is absent keeps the picture it has.
+std::optional<QString> vérifier(const QString& skin, const QString& taille);
+
+// The screen of that name, loaded if it was not yet; none for a name that is not one of the ten.
+Form* écranDuProgramme(const QString& nom);
+
+}  // namespace Habillage

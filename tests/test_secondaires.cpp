@@ -1,0 +1,538 @@
+// The secondary crafts screen: side menu and modes, recycling figures, saddlery prices, the kind
+// filter and the basket line, driven as a person does on the sample data of Albion.
+#include "outils.h"
+
+#include "basket/frm_Panier.h"
+#include "crafts/secondary/frm_ArtisanatsSecondaires.h"
+#include "platform/controls/explorerbar.h"
+#include "platform/controls/imagelist.h"
+#include "shell/frm_Accueil.h"
+#include "shell/frm_Configuration.h"
+
+#include <QToolButton>
+
+namespace {
+
+QStringList entrées(const ComboBox* c)
+{
+    QStringList e;
+    for (int i = 0; i < c->ListCount(); ++i)
+        e << c->List(i);
+    return e;
+}
+
+}  // namespace
+
+class TestSecondaires : public TestProgramme {
+protected:
+    // Starts the program and opens the screen from the home screen.
+    frm_ArtisanatsSecondaires& ouvrir()
+    {
+        EXPECT_TRUE(démarrer());
+        cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
+        é = &prog->ArtisanatsSecondaires();
+        return *é;
+    }
+    void menu(const QString& clé)
+    {
+        auto* bouton = é->Bar_Menus->findChild<QToolButton*>(clé);
+        ASSERT_NE(bouton, nullptr) << clé.toStdString();
+        cliquer(bouton);
+    }
+    // A change to the test's own copy of the realm database, before the program starts.
+    void modifierAlbion(const QString& sql) { exécuterSql(base(QStringLiteral("Artisanat_Albion.mdb")), sql); }
+    QString panier(const QString& sql) { return lire(base(QStringLiteral("Panier.mdb")), sql); }
+    QString lignesAuPanier() { return panier(QStringLiteral("SELECT COUNT(*) FROM PanierGlobal")); }
+    // The material rows' names, quantities and line prices, "-" for a hidden row.
+    QStringList lignes(int nombre)
+    {
+        QStringList l;
+        for (int i = 0; i < nombre; ++i)
+            l << (é->txt_Matériaux[i]->Visible() ? QStringLiteral("%1 x %2 = %3").arg(é->txt_Matériaux[i]->Text(),
+                                                                                        é->txt_MatériauxQté[i]->Text(),
+                                                                                        é->txt_PrixMat[i]->Text())
+                                                   : QStringLiteral("- = %1").arg(é->txt_PrixMat[i]->Text()));
+        return l;
+    }
+    static QImage image(const QPixmap& p) { return p.toImage(); }
+
+    frm_ArtisanatsSecondaires* é = nullptr;
+};
+
+// ----- Frame: side menu, modes, panels, resets -----
+
+TEST_F(TestSecondaires, LeMenuLatéralOffreSesTroisGroupes)
+{
+    ouvrir();
+    struct Attendu {
+        const char16_t *groupe, *clé, *caption;
+        int icône;
+        const char16_t* infobulle;
+    };
+    const Attendu attendus[] = {
+        {u"Recyclage", u"Maroquinerie", u"Maroquinerie", 3, u"Travail du cuir."},
+        {u"Recyclage", u"Menuiserie", u"Menuiserie", 2, u"Travail du bois."},
+        {u"Recyclage", u"Métallurgie", u"Métallurgie", 1, u"Travail du métal."},
+        {u"Recyclage", u"Tissage", u"Tissage", 0, u"Travail du tissu."},
+        {u"Sellerie", u"Bardes", u"Bardes", 1, u"Métallurgie."},
+        {u"Sellerie", u"Carapaçons", u"Carapaçons", 0, u"Tissage."},
+        {u"Sellerie", u"Sacoches", u"Sacoches", 3, u"Maroquinerie."},
+        {u"Panier", u"OuvrirPanier", u"Voir le panier", 10, u""},
+    };
+    const QPixmap logo = prog->Configuration().pct_Logo->Picture();
+    for (const Attendu& a : attendus) {
+        ExplorerBarItem* e = é->Bar_Menus->élément(QString::fromUtf16(a.clé));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->group()->Title(), QString::fromUtf16(a.groupe));
+        EXPECT_EQ(e->Caption(), QString::fromUtf16(a.caption));
+        EXPECT_EQ(e->IconIndex(), a.icône);
+        EXPECT_EQ(e->ToolTipText(), QString::fromUtf16(a.infobulle));
+        EXPECT_EQ(image(e->group()->Picture()), image(e->group()->Key() == u"Panier" ? QPixmap() : logo));
+    }
+    EXPECT_EQ(é->Bar_Menus->élément(QStringLiteral("Bardes"))->group()->description(),
+              QStringLiteral("Fabrication des objets pour équiper les chevaux."));
+}
+
+TEST_F(TestSecondaires, ÀLOuvertureRienNEstChoisi)
+{
+    ouvrir();
+    EXPECT_TRUE(é->Visible());
+    EXPECT_EQ(é->Caption(), QStringLiteral("Artisanats Secondaires"));
+    EXPECT_EQ(é->lbl_Zone2->Caption(), QStringLiteral("Degré :"));
+    EXPECT_EQ(é->lbl_Artisanat->Caption(), QString());
+    EXPECT_EQ(é->cbo_ObjetSecondaire->ListCount(), 0);
+    for (Contrôle* c : std::initializer_list<Contrôle*>{é->txt_Matériaux[3], é->cmd_AjouterPanier})
+        EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
+    for (Contrôle* c : std::initializer_list<Contrôle*>{é->shp_Recyclage, é->txt_Gain, é->shp_InfosVente,
+                                                       é->txt_SelleriePrixVente, é->img_Objet})
+        EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
+    EXPECT_EQ(é->txt_Image->Text(), QStringLiteral("Vide"));
+    EXPECT_FALSE(é->txt_NbObjet->Locked());
+    EXPECT_TRUE(é->txt_Gain->Locked());
+    cliquer(é->cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages, QStringList{QStringLiteral("Aucun objet sélectionné.")});
+}
+
+TEST_F(TestSecondaires, UnArticleDeSellerieMontreLArtisanatQuiLeFabrique)
+{
+    ouvrir();
+    menu(QStringLiteral("Bardes"));
+    EXPECT_EQ(é->lbl_Artisanat->Caption(), QStringLiteral("Métallurgie"));
+    EXPECT_EQ(image(é->pct_Artisanat->Picture()), image(prog->Configuration().imglst_CraftGrand->ListImages(2)));
+    EXPECT_EQ(é->MargeArtisanat, 20);
+    EXPECT_EQ(é->NiveauArtisanat, 650);
+    EXPECT_EQ(é->lbl_Zone2->Caption(), QStringLiteral("Tri :"));
+    EXPECT_EQ(entrées(é->cbo_ObjetSecondaire),
+              (QStringList{"Barde de bronze", "Barde de fer lourde", "Chanfrein d'acier", "Chanfrein de mithril",
+                           "Demi-barde de mailles"}));
+    EXPECT_EQ(entrées(é->cbo_Degré), (QStringList{"barde", "chanfrein"}));
+    EXPECT_TRUE(é->shp_InfosVente->Visible());
+    EXPECT_FALSE(é->shp_Recyclage->Visible());
+    EXPECT_TRUE(é->txt_Matériaux[3]->Visible());
+    EXPECT_TRUE(é->cmd_AjouterPanier->Visible());
+
+    // Maroquinerie has no kind words: the kind chooser goes; a recycling item brings it back.
+    menu(QStringLiteral("Sacoches"));
+    EXPECT_EQ(é->lbl_Artisanat->Caption(), QStringLiteral("Maroquinerie"));
+    EXPECT_FALSE(é->cbo_Degré->Visible());
+    EXPECT_FALSE(é->lbl_Zone2->Visible());
+    menu(QStringLiteral("Tissage"));
+    EXPECT_EQ(é->lbl_Zone2->Caption(), QStringLiteral("Degré :"));
+    EXPECT_TRUE(é->cbo_Degré->Visible());
+    EXPECT_TRUE(é->lbl_Zone2->Visible());
+    EXPECT_EQ(entrées(é->cbo_ObjetSecondaire),
+              (QStringList{"Couronne de lierre", "Petite couronne tressée", "Rouleau de tissu", "Ruban brodé"}));
+    EXPECT_TRUE(é->shp_Recyclage->Visible());
+    EXPECT_FALSE(é->shp_InfosVente->Visible());
+    EXPECT_FALSE(é->cmd_AjouterPanier->Visible());
+    EXPECT_FALSE(é->txt_Matériaux[3]->Visible());
+}
+
+TEST_F(TestSecondaires, LesRéglagesSontLusAuClicEtMenuiserieGardeLaMarge)
+{
+    ouvrir();
+    menu(QStringLiteral("Tissage"));
+    EXPECT_EQ(é->MargeArtisanat, 25);
+    prog->Configuration().txt_MargeTissage->setText(QStringLiteral("40"));
+    EXPECT_EQ(é->MargeArtisanat, 25);
+    menu(QStringLiteral("Tissage"));
+    EXPECT_EQ(é->MargeArtisanat, 40);
+    menu(QStringLiteral("Menuiserie"));
+    EXPECT_EQ(é->MargeArtisanat, 40);
+    EXPECT_EQ(é->NiveauArtisanat, 700);
+}
+
+TEST_F(TestSecondaires, VoirLePanierGardeLesChoixEtRemetLesChiffresÀNeutre)
+{
+    ouvrir();
+    menu(QStringLiteral("Bardes"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    taper(é->txt_SellerieNbObjets, QStringLiteral("4"));
+    ASSERT_NE(é->txt_SelleriePrixVente->Text(), QStringLiteral("0"));
+    const QImage picture = image(é->img_Objet->Picture());
+    ASSERT_FALSE(picture.isNull());
+
+    menu(QStringLiteral("OuvrirPanier"));
+    EXPECT_TRUE(prog->Panier().Visible());
+    cliquer(prog->Panier().cmd_Retour);
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Barde de fer lourde"));
+    EXPECT_EQ(é->cbo_ObjetSecondaire->ListCount(), 5);
+    EXPECT_EQ(é->lbl_Artisanat->Caption(), QStringLiteral("Métallurgie"));
+    EXPECT_EQ(lignes(4), (QStringList{" x 0 = 0", " x 0 = 0", " x 0 = 0", " x 0 = 0"}));
+    for (TextBox* b : {é->txt_PrixCoûtant, é->txt_PrixRevente, é->txt_SelleriePrixCoûtant, é->txt_SelleriePrixVente})
+        EXPECT_EQ(b->Text(), QStringLiteral("0")) << b->Name().toStdString();
+    EXPECT_EQ(é->txt_SellerieNbObjets->Text(), QStringLiteral("1"));
+    EXPECT_EQ(image(é->img_Objet->Picture()), picture);
+
+    // The object is still chosen, but its recipe is no longer on screen: no line priced 0.
+    cliquer(é->cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages, QStringList{QStringLiteral("Aucun objet sélectionné.")});
+    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+
+    // A new click refills the list and forgets the choice; the picture stays until another object.
+    menu(QStringLiteral("Bardes"));
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QString());
+    EXPECT_EQ(é->cbo_ObjetSecondaire->ListCount(), 5);
+    EXPECT_EQ(image(é->img_Objet->Picture()), picture);
+}
+
+TEST_F(TestSecondaires, DeLaSellerieAuRecyclageLaLigne4ResteCachée)
+{
+    ouvrir();
+    menu(QStringLiteral("Bardes"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Chanfrein d'acier"));
+    ASSERT_FALSE(é->txt_Matériaux[2]->Visible());
+    menu(QStringLiteral("Métallurgie"));
+    EXPECT_FALSE(é->txt_Matériaux[3]->Visible());
+    EXPECT_FALSE(é->txt_PrixMat[3]->Visible());
+    EXPECT_TRUE(é->txt_Matériaux[2]->Visible());
+    EXPECT_EQ(é->txt_Matériaux[3]->Text(), QString());
+    EXPECT_FALSE(é->cmd_AjouterPanier->Visible());
+    EXPECT_FALSE(é->shp_InfosVente->Visible());
+}
+
+TEST_F(TestSecondaires, LIcôneRevientQuandOnRechoisitLeMêmeObjet)
+{
+    ouvrir();
+    menu(QStringLiteral("Maroquinerie"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
+    const QImage icône = image(é->img_Icône->Picture());
+    ASSERT_FALSE(icône.isNull());
+    menu(QStringLiteral("Maroquinerie"));
+    EXPECT_TRUE(é->img_Icône->Picture().isNull());
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
+    EXPECT_EQ(image(é->img_Icône->Picture()), icône);
+}
+
+// ----- Recycling -----
+
+TEST_F(TestSecondaires, RecyclageAuDegré2)
+{
+    ouvrir();
+    menu(QStringLiteral("Maroquinerie"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
+    EXPECT_EQ(entrées(é->cbo_Degré),
+              (QStringList{"en cuir brut", "en cuir tanné", "en cuir bouilli", "en cuir dur", "en cuir renforcé",
+                           "en cuir clouté", "en cuir de wyverne", "en cuir de basilic", "en cuir de drake",
+                           "en cuir de dragon"}));
+    EXPECT_EQ(é->txt_PrixCoûtant->Text(), QStringLiteral("0"));  // nothing priced before the degree
+    choisir(é->cbo_Degré, QStringLiteral("en cuir bouilli"));
+    // Row 3 has no material (type 10): hidden and priced 0.
+    EXPECT_EQ(lignes(3), (QStringList{"Cuir bouilli x 2 = 1,0268", "Fil de coton x 1 = 0,1027", "- = 0"}));
+    EXPECT_EQ(é->txt_PrixCoûtant->Text(), QStringLiteral("1,1295"));
+    EXPECT_EQ(é->txt_PrixRevente->Text(), QStringLiteral("1,52"));
+    EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("215"));
+    // 215 against a crafter of level 550: the lowest badge.
+    EXPECT_EQ(image(é->img_Niveau->Picture()), image(prog->Configuration().imglst_CouleurCraft->ListImages(1)));
+    EXPECT_EQ(é->txt_Gain->Text(), QStringLiteral("1,52"));
+    EXPECT_FALSE(é->img_Icône->Picture().isNull());
+
+    // Another object: the degree list is emptied, the new quantities stand beside the former prices.
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Ceinturon de cuir"));
+    EXPECT_EQ(é->cbo_Degré->ListCount(), 10);
+    EXPECT_EQ(é->cbo_Degré->Text(), QString());
+    EXPECT_EQ(lignes(3), (QStringList{"Cuir bouilli x 3 = 1,0268", "Fil de coton x 2 = 0,1027", " x 2 = 0"}));
+    EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("215"));
+}
+
+TEST_F(TestSecondaires, GainDuRecyclage)
+{
+    modifierAlbion(QStringLiteral("UPDATE Secondaire_Produits SET PrixReventeDegré2 = 12.5 WHERE Nom = 'Lanières de cuir'"));
+    ouvrir();
+    menu(QStringLiteral("Maroquinerie"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
+    choisir(é->cbo_Degré, QStringLiteral("en cuir bouilli"));
+    struct Cas {
+        const char *nb, *coût, *gain;
+    };
+    const Cas cas[] = {
+        {"3", "10", "27,5"},  {"2,5", "10", "21,25"}, {"3", "50", "-12,5"}, {"0,0001", "0", "0,0012"},
+        {"abc", "10", ""},    {"3", "-", ""},         {"3", "1,2,3", ""},     {"100000000000", "0", ""},
+        {"9000000000", "0", ""},
+    };
+    for (const Cas& c : cas) {
+        taper(é->txt_NbObjet, QString::fromUtf8(c.nb));
+        taper(é->txt_CoûtSuppl, QString::fromUtf8(c.coût));
+        EXPECT_EQ(é->txt_Gain->Text(), QString::fromUtf8(c.gain)) << c.nb << " / " << c.coût;
+    }
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+    // Emptied boxes take their neutral text back and the gain follows.
+    taper(é->txt_CoûtSuppl, QStringLiteral("10"));
+    taper(é->txt_NbObjet, QString());
+    EXPECT_EQ(é->txt_NbObjet->Text(), QStringLiteral("1"));
+    EXPECT_EQ(é->txt_Gain->Text(), QStringLiteral("2,5"));
+    taper(é->txt_CoûtSuppl, QString());
+    EXPECT_EQ(é->txt_CoûtSuppl->Text(), QStringLiteral("0"));
+    EXPECT_EQ(é->txt_Gain->Text(), QStringLiteral("12,5"));
+}
+
+TEST_F(TestSecondaires, LePatronDeCouronneSuitLaCasseDuNom)
+{
+    modifierAlbion(QStringLiteral("INSERT INTO Secondaire_Produits SELECT 99, 'Couronne de houx', Artisanat, Degré, Mat1, "
+                                  "Mat2, Mat3, Qté1, Qté2, Qté3, Icône, NiveauCraft, PrixReventeDegré0, PrixReventeDegré1, "
+                                  "PrixReventeDegré2, PrixReventeDegré3, PrixReventeDegré4, PrixReventeDegré5, "
+                                  "PrixReventeDegré6, PrixReventeDegré7, PrixReventeDegré8, PrixReventeDegré9 "
+                                  "FROM Secondaire_Produits WHERE Nom = 'Petite couronne tressée'"));
+    ouvrir();
+    menu(QStringLiteral("Tissage"));
+    const std::pair<const char*, const char*> cas[] = {
+        {"Petite couronne tressée", "Patron pour couronne tressée"},
+        {"Couronne de houx", "Patron pour chapeau pointu"},
+    };
+    for (const auto& [objet, patron] : cas) {
+        choisir(é->cbo_ObjetSecondaire, QString::fromUtf8(objet));
+        choisir(é->cbo_Degré, QStringLiteral("en coton"));
+        EXPECT_EQ(é->txt_Matériaux[1]->Text(), QString::fromUtf8(patron)) << objet;
+        EXPECT_EQ(é->txt_PrixMatUnitaire[1]->Text(), QStringLiteral("0,0050"));
+        EXPECT_EQ(é->txt_PrixMat[1]->Text(), QStringLiteral("0,005"));
+    }
+}
+
+TEST_F(TestSecondaires, UnDegréChoisiAprèsVoirLePanierRetrouveLaRecette)
+{
+    ouvrir();
+    menu(QStringLiteral("Maroquinerie"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
+    menu(QStringLiteral("OuvrirPanier"));
+    prog->Panier().Hide();
+    choisir(é->cbo_Degré, QStringLiteral("en cuir bouilli"));
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    EXPECT_EQ(lignes(3), (QStringList{"Cuir bouilli x 2 = 1,0268", "Fil de coton x 1 = 0,1027", "- = 0"}));
+    EXPECT_EQ(é->txt_PrixCoûtant->Text(), QStringLiteral("1,1295"));
+}
+
+TEST_F(TestSecondaires, UnNomTapéQuiNEstPasUnObjetNeCalculeRien)
+{
+    ouvrir();
+    menu(QStringLiteral("Maroquinerie"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
+    choisir(é->cbo_Degré, QStringLiteral("en cuir dur"));
+    taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Lanières de cuir neuves"));
+    choisir(é->cbo_Degré, QStringLiteral("en cuir bouilli"));
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    for (TextBox* b : {é->txt_PrixCoûtant, é->txt_PrixRevente, é->txt_Gain})
+        EXPECT_EQ(b->Text(), QStringLiteral("0")) << b->Name().toStdString();
+    EXPECT_EQ(é->lbl_Niveau->Caption(), QString());
+    EXPECT_TRUE(é->img_Niveau->Picture().isNull());
+}
+
+// ----- Saddlery -----
+
+TEST_F(TestSecondaires, PrixDeSellerieAvecLaMargeDeLArtisanat)
+{
+    // Chanfrein d'acier: rows 1 and 2 at 1 and 0,5 a unit; rows 3 and 4 "(aucun)".
+    modifierAlbion(QStringLiteral("UPDATE Matériaux_Classique SET Prix = 1 WHERE Num = 4"));
+    modifierAlbion(QStringLiteral("UPDATE Matériaux_Classique SET Prix = 0.5 WHERE Num = 54"));
+    struct Cas {
+        int qté1;
+        const char *nb, *marge, *coûtant, *total, *vente;
+    };
+    const Cas cas[] = {
+        {8, "3", "20", "10", "30", "36"},
+        {16, "1", "20", "18", "18", "21,6"},
+        {8, "3", "0", "10", "30", "30"},
+        {8, "2,5", "20", "10", "20", "24"},
+        {8, "3,5", "20", "10", "40", "48"},
+        {8, "abc", "20", "10", "", ""},
+        {8, "40000", "20", "10", "", ""},
+        {8, "3", "vingt", "10", "30", ""},
+    };
+    ouvrir();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nb) + " / " + c.marge);
+        modifierAlbion(QStringLiteral("UPDATE Sellerie_ListeObjets SET Qté1 = %1 WHERE Nom = 'Chanfrein d''acier'").arg(c.qté1));
+        prog->Configuration().txt_MargeMétallurgie->setText(QString::fromUtf8(c.marge));
+        menu(QStringLiteral("Bardes"));
+        choisir(é->cbo_ObjetSecondaire, QStringLiteral("Chanfrein d'acier"));
+        EXPECT_EQ(lignes(4), (QStringList{QStringLiteral("Barre d'acier x %1 = %1").arg(c.qté1), "Rivets d'acier x 4 = 2",
+                                          "- = 0", "- = 0"}));
+        taper(é->txt_SellerieNbObjets, QString::fromUtf8(c.nb));
+        EXPECT_EQ(é->txt_PrixCoûtant->Text(), QString::fromUtf8(c.coûtant));
+        EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QString::fromUtf8(c.total));
+        EXPECT_EQ(é->txt_SelleriePrixVente->Text(), QString::fromUtf8(c.vente));
+        EXPECT_EQ(é->txt_PrixRevente->Text(), QStringLiteral("7"));
+        EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("320"));
+        EXPECT_TRUE(dialogues->messages.isEmpty());
+    }
+}
+
+TEST_F(TestSecondaires, LesLignes3Et4SuiventLeursNoms)
+{
+    ouvrir();
+    menu(QStringLiteral("Bardes"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    EXPECT_EQ(lignes(4), (QStringList{"Barre de fer x 30 = 12,321", "Rivets de fer x 12 = 0,822",
+                                      "Cuir bouilli x 6 = 3,0804", "Fil de coton x 4 = 0,4108"}));
+    EXPECT_EQ(é->txt_PrixCoûtant->Text(), QStringLiteral("16,6342"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Chanfrein de mithril"));
+    EXPECT_EQ(lignes(4), (QStringList{"Barre de mithril x 8 = 38,48", "Rivets de mithril x 4 = 3,2072",
+                                      "Cuir de wyverne x 2 = 12,02", "- = 0"}));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    EXPECT_TRUE(é->txt_Matériaux[3]->Visible());
+    EXPECT_EQ(é->txt_PrixMat[3]->Text(), QStringLiteral("0,4108"));
+    // A picture missing from the data shows the placeholder.
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Chanfrein de mithril"));
+    EXPECT_EQ(é->txt_Image->Text(), QString());
+    EXPECT_FALSE(é->img_Objet->Picture().isNull());
+}
+
+TEST_F(TestSecondaires, LeCompteRevientÀ1)
+{
+    ouvrir();
+    menu(QStringLiteral("Sacoches"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Fontes de cuir"));
+    const QString un = é->txt_SelleriePrixCoûtant->Text();
+    taper(é->txt_SellerieNbObjets, QStringLiteral("5"));
+    ASSERT_NE(é->txt_SelleriePrixCoûtant->Text(), un);
+    taper(é->txt_SellerieNbObjets, QString());
+    EXPECT_EQ(é->txt_SellerieNbObjets->Text(), QStringLiteral("1"));
+    EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), un);
+    taper(é->txt_SellerieNbObjets, QStringLiteral("5"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Sacoche de selle"));
+    EXPECT_EQ(é->txt_SellerieNbObjets->Text(), QStringLiteral("1"));
+}
+
+TEST_F(TestSecondaires, LeTriTrouveLeMotPartoutQuelleQueSoitLaCasse)
+{
+    modifierAlbion(QStringLiteral("INSERT INTO Sellerie_ProduitsDétaillés (Nom, Artisanat) VALUES ('étrier', 9), ('%', 9)"));
+    modifierAlbion(QStringLiteral("INSERT INTO Sellerie_ListeObjets (Nom, Artisanat, PrixRevente, NiveauCraft, Mat1, Mat2, "
+                                  "Mat3, Mat4, Qté1, Qté2, Qté3, Qté4) VALUES ('ÉTRIERS d''acier', 9, 3, 300, 4, 54, 61, "
+                                  "61, 2, 2, 0, 0), ('Étrivières de cuir', 9, 1, 100, 4, 54, 61, 61, 1, 1, 0, 0)"));
+    ouvrir();
+    menu(QStringLiteral("Bardes"));
+    const std::pair<const char*, QStringList> cas[] = {
+        {"barde", {"Barde de bronze", "Barde de fer lourde", "Demi-barde de mailles"}},
+        {"étrier", {"ÉTRIERS d'acier"}},
+        {"%", {}},
+        {"chanfrein", {"Chanfrein d'acier", "Chanfrein de mithril"}},
+    };
+    for (const auto& [mot, objets] : cas) {
+        choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
+        choisir(é->cbo_Degré, QString::fromUtf8(mot));
+        EXPECT_EQ(entrées(é->cbo_ObjetSecondaire), objets) << mot;
+        // The figures stay; the chooser's text is empty until an object is chosen.
+        EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QString());
+        EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("120"));
+        cliquer(é->cmd_AjouterPanier);
+        EXPECT_EQ(dialogues->messages.takeLast(), QStringLiteral("Aucun objet sélectionné."));
+        menu(QStringLiteral("Bardes"));
+    }
+    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+}
+
+// ----- The basket line -----
+
+TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
+{
+    ouvrir();
+    menu(QStringLiteral("Bardes"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    taper(é->txt_SellerieNbObjets, QStringLiteral("2,5"));
+    EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QStringLiteral("33,2684"));
+    // The realm changes on the home screen while the object stays chosen.
+    cliquer(é->cmd_Retour);
+    cliquer(prog->Accueil().img_Hibernia);
+    cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Barde de fer lourde"));
+    cliquer(é->cmd_AjouterPanier);
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    EXPECT_EQ(panier(QStringLiteral("SELECT Nom || '|' || Nb || '|' || Royaume || '|' || Acheteur FROM PanierGlobal")),
+              QStringLiteral("Barde de fer lourde|2|Hibernia|Nouvelle commande"));
+    EXPECT_EQ(panier(QStringLiteral("SELECT PrixCoûtant FROM PanierGlobal")), QStringLiteral("33,2684"));
+    EXPECT_EQ(panier(QStringLiteral("SELECT PrixVente FROM PanierGlobal")), QStringLiteral("39,9221"));
+    // The basket screen is neither shown nor refreshed.
+    EXPECT_FALSE(prog->Panier().Visible());
+}
+
+TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
+{
+    ouvrir();
+    prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("x"));
+    menu(QStringLiteral("Bardes"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
+    ASSERT_EQ(é->txt_SelleriePrixVente->Text(), QString());
+    cliquer(é->cmd_AjouterPanier);
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("n'est pas ajoutée")));
+
+    prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("20"));
+    menu(QStringLiteral("Bardes"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
+    taper(é->txt_SellerieNbObjets, QStringLiteral("99999"));
+    ASSERT_EQ(é->txt_SelleriePrixCoûtant->Text(), QString());
+    cliquer(é->cmd_AjouterPanier);
+    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("n'est pas ajoutée")));
+
+    // A name typed into the chooser: a real object passes with the figures on screen, any other
+    // name does not.
+    taper(é->txt_SellerieNbObjets, QStringLiteral("1"));
+    taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Barde d'or"));
+    cliquer(é->cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages.takeLast(), QStringLiteral("Aucun objet sélectionné."));
+    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+    taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Barde de fer lourde"));
+    cliquer(é->cmd_AjouterPanier);
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+    EXPECT_EQ(panier(QStringLiteral("SELECT Nom || '|' || Nb FROM PanierGlobal")), QStringLiteral("Barde de fer lourde|1"));
+}
+
+// Every object of the sample data, in each realm: every recycled object at every degree has its
+// figures, every saddlery object its prices and its basket line.
+TEST_F(TestSecondaires, ChaqueObjetDeChaqueRoyaumeSeCalcule)
+{
+    ouvrir();
+    int lignesAttendues = 0;
+    for (Image* royaume : {prog->Accueil().img_Albion, prog->Accueil().img_Hibernia, prog->Accueil().img_Midgard}) {
+        cliquer(é->cmd_Retour);
+        cliquer(royaume);
+        cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
+        const QString nomRoyaume = variables().RoyaumeActif;
+        for (const char* article : {"Maroquinerie", "Menuiserie", "Métallurgie", "Tissage"}) {
+            menu(QString::fromUtf8(article));
+            ASSERT_GT(é->cbo_ObjetSecondaire->ListCount(), 0) << article;
+            for (const QString& objet : entrées(é->cbo_ObjetSecondaire)) {
+                choisir(é->cbo_ObjetSecondaire, objet);
+                ASSERT_EQ(é->cbo_Degré->ListCount(), 10) << objet.toStdString();
+                for (const QString& degré : entrées(é->cbo_Degré)) {
+                    choisir(é->cbo_Degré, degré);
+                    const std::string où = (nomRoyaume + u' ' + objet + u' ' + degré).toStdString();
+                    EXPECT_NE(é->txt_PrixCoûtant->Text(), QStringLiteral("0")) << où;
+                    EXPECT_FALSE(é->txt_Gain->Text().isEmpty()) << où;
+                    EXPECT_FALSE(é->img_Niveau->Picture().isNull()) << où;
+                }
+            }
+        }
+        for (const char* article : {"Bardes", "Carapaçons", "Sacoches"}) {
+            menu(QString::fromUtf8(article));
+            ASSERT_GT(é->cbo_ObjetSecondaire->ListCount(), 0) << article;
+            for (const QString& objet : entrées(é->cbo_ObjetSecondaire)) {
+                choisir(é->cbo_ObjetSecondaire, objet);
+                EXPECT_NE(é->txt_SelleriePrixVente->Text(), QStringLiteral("0")) << objet.toStdString();
+                cliquer(é->cmd_AjouterPanier);
+                ++lignesAttendues;
+            }
+        }
+        EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(lignesAuPanier(), QString::number(lignesAttendues));
+}
