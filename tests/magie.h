@@ -1,6 +1,7 @@
 #pragma once
 // The magic crafts screen opened from home as a person does, with the gestures its tests share.
 #include "outils.h"
+#include "outils_calculateurs.h"
 
 #include "basket/frm_Panier.h"
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
@@ -52,13 +53,7 @@ protected:
         choisir(m().cbo_DegréGemmes, degré);
     }
 
-    static QStringList entrées(const ComboBox* c)
-    {
-        QStringList e;
-        for (int i = 0; i < c->ListCount(); ++i)
-            e << c->List(i);
-        return e;
-    }
+    static QStringList entrées(const ComboBox* c) { return entréesListe(c); }
     template <std::size_t N>
     static QStringList textes(const std::array<TextBox*, N>& boîtes)
     {
@@ -76,22 +71,7 @@ protected:
         return v;
     }
 
-    // The rows of the basket: Nom|Nb|PrixCoûtant|PrixVente|Royaume|Acheteur.
-    QStringList panier()
-    {
-        auto b = db::Database::OpenDatabase(base(QStringLiteral("Panier.mdb")));
-        auto rs = b->OpenRecordset(
-            QStringLiteral("SELECT Nom, Nb, PrixCoûtant, PrixVente, Royaume, Acheteur FROM PanierGlobal ORDER BY Num"), {},
-            db::Snapshot);
-        QStringList lignes;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList champs;
-            for (const QString& n : rs->nomsChamps())
-                champs << rs->Fields(n).texte();
-            lignes << champs.join(u'|');
-        }
-        return lignes;
-    }
+    QStringList panier() const { return lignesDuPanier(base(QStringLiteral("Panier.mdb"))); }
     QString alchimie() const { return base(QStringLiteral("Artisanat_Alchimie.mdb")); }
     QString royaume(const QString& r = QStringLiteral("Albion")) const
     {

@@ -2,8 +2,10 @@
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
 
 #include "basket/frm_Panier.h"
+#include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/menu_lateral.h"
 #include "platform/controls/imagelist.h"
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
@@ -22,7 +24,7 @@ namespace {
 constexpr int kX = 4440;
 constexpr int kDroite = 8880;
 constexpr int kFin = 11880;
-constexpr int kHauteur = 285;
+constexpr int kHauteur = HauteurBoîte;
 constexpr int kLigne = 345;
 
 // Materials and needed-object rows: name, "x", quantity, "=", row price.
@@ -43,12 +45,11 @@ Label* titre(Form* f, const QString& nom, const QString& caption, int left, int 
     return l;
 }
 
-// A computed box: locked and white. A typed one: unlocked in the input colour.
+// A figure box of the given width: locked and white, or typable in the input colour.
 TextBox* chiffre(Form* f, const QString& nom, int left, int top, int width, const QString& texte, bool saisie = false)
 {
-    auto* b = new TextBox(f, nom, left, top, width, kHauteur, texte);
-    b->setCentré(true);
-    PrixSaisissable(b, saisie);
+    TextBox* b = BoîteChiffre(f, nom, left, top, texte, saisie);
+    b->setWidth(width);
     return b;
 }
 
@@ -57,13 +58,6 @@ TextBox* texteVerrouillé(Form* f, const QString& nom, int left, int top, int wi
     auto* b = new TextBox(f, nom, left, top, width, kHauteur);
     b->setLocked(true);
     b->setBackColor(CouleurRésultat);
-    return b;
-}
-
-TextBox* caché(Form* f, const QString& nom, const QString& texte = {})
-{
-    auto* b = new TextBox(f, nom, 0, 0, 600, kHauteur, texte);
-    b->setVisible(false);
     return b;
 }
 
@@ -80,13 +74,13 @@ struct Rangée {
 
 Rangée rangée(Form* f, const std::array<const char*, 6>& préfixes, int numéro, int y)
 {
-    auto nom = [&](int k) { return QString::fromUtf8(préfixes[k]) + QString::number(numéro); };
+    auto nom = [&](int k) { return NomNuméroté(préfixes[k], numéro); };
     return {texteVerrouillé(f, nom(0), kColNom, y, kLargeurNom),
             new Label(f, nom(1), QStringLiteral("x"), kColX, y + 30),
             chiffre(f, nom(2), kColQté, y, kLargeurQté, TexteNeutre::Nombre),
             new Label(f, nom(3), QStringLiteral("="), kColÉgal, y + 30),
             chiffre(f, nom(4), kColPrix, y, kLargeurPrix, TexteNeutre::Nombre),
-            caché(f, nom(5), TexteNeutre::Nombre)};
+            BoîteCachée(f, nom(5), TexteNeutre::Nombre)};
 }
 
 }  // namespace
@@ -339,11 +333,11 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
     }
 
     // Hidden value boxes.
-    txt_IcôneAlchimie = caché(this, QStringLiteral("txt_IcôneAlchimie"));
-    txt_AlchimieIconeObjetSup = caché(this, QStringLiteral("txt_AlchimieIconeObjetSup"));
-    txt_IcôneArcanes = caché(this, QStringLiteral("txt_IcôneArcanes"));
-    txt_Degré = caché(this, QStringLiteral("txt_Degré"));
-    txt_ArcanesCoefQté2 = caché(this, QStringLiteral("txt_ArcanesCoefQté2"));
+    txt_IcôneAlchimie = BoîteCachée(this, QStringLiteral("txt_IcôneAlchimie"));
+    txt_AlchimieIconeObjetSup = BoîteCachée(this, QStringLiteral("txt_AlchimieIconeObjetSup"));
+    txt_IcôneArcanes = BoîteCachée(this, QStringLiteral("txt_IcôneArcanes"));
+    txt_Degré = BoîteCachée(this, QStringLiteral("txt_Degré"));
+    txt_ArcanesCoefQté2 = BoîteCachée(this, QStringLiteral("txt_ArcanesCoefQté2"));
 
     // Buttons: captions until the skin gives their pictures.
     cmd_AjouterPanier = new CommandButton(this, QStringLiteral("cmd_AjouterPanier"), kX, 8220, 2655, 495,
@@ -355,35 +349,17 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
 
 void frm_ArtisanatsMagiques::Form_Load()
 {
-    frm_Configuration& configuration = programme().Configuration();
-    ExplorerBar* barre = Bar_Menus;
-    barre->setRedraw(false);
-    barre->setAnimation(false);
-    barre->setImageListSmall(configuration.imglst_CraftPetit->hIml());
-    barre->setImageListLarge(configuration.imglst_CraftGrand->hIml());
-    const int gris = 100 + 256 * 100 + 65536 * 100;
-    auto groupe = [&](const QString& clé, const QString& titre, const QString& description, bool artisanat) {
-        ExplorerBarGroup* g = barre->ajouterGroupe(clé, titre);
-        g->setPliable(true);
-        g->setCouleurs(0, 0xFFFFFF, 0xFFFFFF, gris);
-        g->setDescription(description);
-        g->setSpécial(1);
-        if (artisanat) {
-            g->setFiligrane(1, 2);
-            g->setPicture(configuration.pct_Logo->Picture());
-        }
-        return g;
-    };
-    ExplorerBarGroup* artisanats = groupe(QStringLiteral("Artisanats"), QStringLiteral("Liste des artisanats"),
-                                          QStringLiteral("Sélection d'un artisanat magique."), true);
-    artisanats->ajouterÉlément(QStringLiteral("Arcanes"), QStringLiteral("Arcanes"), 8)
-        ->setToolTipText(QStringLiteral("Fabrication des gemmes."));
-    artisanats->ajouterÉlément(QStringLiteral("Alchimie"), QStringLiteral("Alchimie"), 9)
-        ->setToolTipText(QStringLiteral("Fabrication de teintures, potions et poisons."));
-    ExplorerBarGroup* panier =
-        groupe(QStringLiteral("Panier"), QStringLiteral("Panier"), QStringLiteral("Gestion du panier."), false);
-    panier->ajouterÉlément(QStringLiteral("OuvrirPanier"), QStringLiteral("Voir le panier"), 10);
-    barre->setRedraw(true);
+    GroupeMenu panier = GroupePanier();
+    panier.réglage = 1;
+    ConstruireMenu(Bar_Menus, {{QStringLiteral("Artisanats"),
+                                QStringLiteral("Liste des artisanats"),
+                                QStringLiteral("Sélection d'un artisanat magique."),
+                                1,
+                                true,
+                                {{QStringLiteral("Arcanes"), QStringLiteral("Arcanes"), 8, QStringLiteral("Fabrication des gemmes.")},
+                                 {QStringLiteral("Alchimie"), QStringLiteral("Alchimie"), 9,
+                                  QStringLiteral("Fabrication de teintures, potions et poisons.")}}},
+                               panier});
 }
 
 void frm_ArtisanatsMagiques::Bar_Menus_ItemClick(ExplorerBarItem& élément)
@@ -399,7 +375,7 @@ void frm_ArtisanatsMagiques::Bar_Menus_ItemClick(ExplorerBarItem& élément)
         pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(10));
         AfficherAlchimie(true);
         AfficherArcanes(false);
-    } else if (caption == u"Voir le panier") {
+    } else if (caption == VoirLePanier) {
         programme().Panier().Show();
     }
 }
@@ -511,26 +487,12 @@ void frm_ArtisanatsMagiques::RéinitialiserChamps()
         ~Fin() { drapeau = avant; }
     } fin{m_enRéinitialisation, déjà};
 
-    for (TextBox* b : txt_Ingdt)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : txt_IngdtQté)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixIngdtUnitaire)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixIngdt)
-        b->setText(TexteNeutre::Nombre);
+    ViderLignesMatériaux(txt_Ingdt, {}, txt_IngdtQté, txt_PrixIngdtUnitaire, txt_PrixIngdt);
     txt_AlchimieObjetSup->setText(TexteNeutre::Nom);
     for (TextBox* b : {txt_PrixReventeAlchimie, txt_PrixCoûtantAlchimie, txt_PrixVenteAlchimie})
         b->setText(TexteNeutre::Nombre);
     txt_NbObjetAlchimie->setText(TexteNeutre::Compte);
-    for (TextBox* b : txt_MatSup)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : txt_MatSupQté)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixMatSuptUnitaire)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixMatSup)
-        b->setText(TexteNeutre::Nombre);
+    ViderLignesMatériaux(txt_MatSup, {}, txt_MatSupQté, txt_PrixMatSuptUnitaire, txt_PrixMatSup);
     txt_AlchimieObjetSUpPrixCoûtant->setText(TexteNeutre::Nombre);
     txt_NbAlchimieObjetSup->setText(TexteNeutre::Compte);
     for (TextBox* b : {txt_ArcanesPrixRevente, txt_ArcanesPrixCoûtant, txt_ArcanesPrixVente, txt_ArcanesPrixCoûtantTotal,

@@ -3,6 +3,7 @@
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
 
 #include "crafts/commun/conventions.h"
+#include "crafts/commun/gemme.h"
 #include "shell/programme.h"
 
 #include <algorithm>
@@ -196,10 +197,13 @@ bool frm_ArtisanatsMagiques::ChargerGemme()
     txt_ArcanesCoefQté2->setText(nombres::texteEntier(champ("CoefQté2").entier16()));
     txt_Ingdt[2]->setText(champ("Matériaux_Arcanes_1.Nom").texte());
     lbl_NiveauAlchimie->setCaption(QString::number(NiveauParDegré(champ("NiveauCraft").entier16(), numéro)));
-    const Compte coef = LireCompte(txt_ArcanesCoefQté2);
-    txt_IngdtQté[0]->setText(QStringLiteral("1"));
-    txt_IngdtQté[1]->setText(nombres::texteEntier(int64_t(numéro) * coef.value_or(0) + 1));
-    txt_IngdtQté[2]->setText(nombres::texteEntier(numéro + 1));
+    const auto quantités = QuantitésGemme(numéro, *LireCompte(txt_ArcanesCoefQté2));
+    if (!quantités)
+        throw db::Erreur(QStringLiteral("Les quantités de la gemme %1 au degré %2 dépassent 32767.")
+                             .arg(NomGemme())
+                             .arg(numéro));
+    for (int i = 0; i < 3; ++i)
+        txt_IngdtQté[i]->setText(nombres::texteEntier((*quantités)[i]));
     txt_PrixIngdtUnitaire[1]->setText(champ("Matériaux_Arcanes.Prix").montant().texte());
     txt_PrixIngdtUnitaire[2]->setText(champ("Matériaux_Arcanes_1.Prix").montant().texte());
 
@@ -232,13 +236,9 @@ bool frm_ArtisanatsMagiques::ChargerGemme()
         txt_Ingdt[0]->setText(MarqueurAucun);
         txt_PrixIngdtUnitaire[0]->setText(TexteNeutre::Nombre);
     } else {
-        auto poussière = royaume->OpenRecordset(
-            QStringLiteral("SELECT \"Nom\", \"Prix\" FROM \"Matériaux_Arcanes\" WHERE \"Degré\" = ? ORDER BY \"Num\""),
-            {numéro}, db::Snapshot);
-        if (poussière->Eof())
-            throw db::Erreur(QStringLiteral("Le matériau du degré %1 est absent de la table Matériaux_Arcanes.").arg(numéro));
-        txt_Ingdt[0]->setText(poussière->Fields(QStringLiteral("Nom")).texte());
-        txt_PrixIngdtUnitaire[0]->setText(poussière->Fields(QStringLiteral("Prix")).montant().texte());
+        const MatériauGemme poussière = PoussièreDuDegré(numéro, *royaume);
+        txt_Ingdt[0]->setText(poussière.nom);
+        txt_PrixIngdtUnitaire[0]->setText(poussière.prix.texte());
     }
 
     const QString nécessaire = txt_AlchimieObjetSup->Text();
