@@ -2,6 +2,7 @@
 //   captures [dossier-du-programme] [dossier-des-images]
 // The program starts on its folder (by default the one the build laid out) as a person would
 // see it; each screen is shown in turn, drawn into <nom de l'écran>.png, and hidden again.
+#include "crafts/magic/frm_ArtisanatsMagiques.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/form.h"
@@ -45,6 +46,30 @@ void préparerArtisanatsManuels(frm_ArtisanatsManuels& f)
     choisir(f.cbo_Degré, QStringLiteral("en dyr"));
     choisir(f.cbo_TypeDégats, QStringLiteral("de glace"));
     f.txt_NbEssais->setText(QStringLiteral("2"));
+}
+
+// The magic crafts screen on its alchemy panel: an item effect chosen by an effect word, with its
+// characteristics and a needed object.
+void préparerAlchimie(frm_ArtisanatsMagiques& f)
+{
+    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Alchimie")));
+    choisir(f.cbo_Produit, QStringLiteral("Effets à déclenchement"));
+    choisir(f.cbo_ProduitDétaillé, QStringLiteral("Effets d'arme"));
+    choisir(f.cbo_Type, QStringLiteral("feu"));
+    choisir(f.cbo_Objet, QStringLiteral("Réactif de feu d'arme d'arcanium"));
+    f.txt_NbObjetAlchimie->setText(QStringLiteral("3"));
+}
+
+// Then on its spellcraft panel: a gem with its extra materials and a needed gem, failed tries
+// and a quantity.
+void préparerArcanes(frm_ArtisanatsMagiques& f)
+{
+    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Arcanes")));
+    choisir(f.cbo_TypeGemmes, QStringLiteral("Joyaux d'essence"));
+    choisir(f.cbo_SousTypeGemmes, QStringLiteral("Eclatant"));
+    choisir(f.cbo_DegréGemmes, QStringLiteral("poli"));
+    f.txt_ArcanesNbEssais->setText(QStringLiteral("2"));
+    f.txt_ArcanesNbObjet->setText(QStringLiteral("3"));
 }
 
 // The secondary crafts screen in recycling mode, an object chosen at a degree with its gain.
@@ -104,9 +129,16 @@ int main(int argc, char** argv)
             préparerArtisanatsManuels(programme.ArtisanatsManuels());
         if (f == &programme.ArtisanatsSecondaires())
             préparerRecyclage(programme.ArtisanatsSecondaires());
+        if (f == &programme.ArtisanatsMagiques())
+            préparerAlchimie(programme.ArtisanatsMagiques());
         if (!capturer(*f, sortie, f->Name()))
             return 1;
         ++n;
+        if (f == &programme.ArtisanatsMagiques()) {
+            préparerArcanes(programme.ArtisanatsMagiques());
+            if (!capturer(*f, sortie, f->Name() + QStringLiteral("_Arcanes")))
+                return 1;
+        }
         if (f == &programme.ArtisanatsSecondaires()) {
             préparerSellerie(programme.ArtisanatsSecondaires());
             if (!capturer(*f, sortie, f->Name() + QStringLiteral("_Sellerie")))
