@@ -3,33 +3,25 @@
 // added); and what opening a realm database costs with and without its alchemy link. Each
 // choice alternates between two entries, so that every iteration changes the selection and runs
 // its handler.
-#include "crafts/magic/frm_ArtisanatsMagiques.h"
-#include "platform/db/database.h"
-#include "platform/dialogs/dialogues.h"
-#include "platform/numbers/nombres.h"
-#include "shell/frm_Accueil.h"
-#include "shell/programme.h"
+#include "banc.h"
+#include "../tools/scenario_magiques.h"
 
-#include <QApplication>
-#include <QLocale>
+#include "shell/frm_Accueil.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-Programme* gProgramme = nullptr;
-
-frm_ArtisanatsMagiques& écran()
+// The screen opened from home, on the program folder of the benchmark.
+frm_ArtisanatsMagiques& écran(Banc& banc)
 {
-    frm_ArtisanatsMagiques& f = gProgramme->ArtisanatsMagiques();
-    if (!f.estActive())
-        f.Show();
-    return f;
+    banc.programme().Accueil().cmd_ArtisanatsMagiques_Click();
+    return banc.programme().ArtisanatsMagiques();
 }
 
-void panneau(frm_ArtisanatsMagiques& f, const QString& clé) { f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(clé)); }
+void panneau(frm_ArtisanatsMagiques& f, const QString& clé) { montrerPanneau(f, clé); }
 
-void choisir(ComboBox* c, const QString& entrée) { c->setListIndex(c->findText(entrée)); }
+void choisir(ComboBox* c, const QString& entrée) { choisirEntrée(c, entrée); }
 
 void alterner(benchmark::State& state, ComboBox* c, const QString& a, const QString& b)
 {
@@ -47,7 +39,8 @@ void vérifier(benchmark::State& state, const TextBox* coût)
 // The screen becomes active: settings read, choosers emptied, four lists filled.
 void Activation(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
     for (auto _ : state) {
         state.PauseTiming();
         f.Hide();
@@ -62,14 +55,16 @@ void Activation(benchmark::State& state)
 
 void ChoixProduit(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
     panneau(f, QStringLiteral("Alchimie"));
     alterner(state, f.cbo_Produit, QStringLiteral("Effets à déclenchement"), QStringLiteral("Potions"));
 }
 
 void ChoixDétail(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
     panneau(f, QStringLiteral("Alchimie"));
     choisir(f.cbo_Produit, QStringLiteral("Effets à déclenchement"));
     alterner(state, f.cbo_ProduitDétaillé, QStringLiteral("Effets d'arme"), QStringLiteral("Charges"));
@@ -77,24 +72,27 @@ void ChoixDétail(benchmark::State& state)
 
 void ChoixMotEffet(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
     panneau(f, QStringLiteral("Alchimie"));
     choisir(f.cbo_Produit, QStringLiteral("Effets à déclenchement"));
     choisir(f.cbo_ProduitDétaillé, QStringLiteral("Effets d'arme"));
     alterner(state, f.cbo_Type, QStringLiteral("feu"), QStringLiteral("glace"));
 }
 
-// An object with a needed object and realm endings on both sides (the heaviest load), or a potion.
+// An object with a needed object and realm endings on both sides (the heaviest load, see
+// tools/scenario_magiques.h), or a potion.
 void ChoixObjet(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
-    panneau(f, QStringLiteral("Alchimie"));
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
     if (state.range(0)) {
-        choisir(f.cbo_Produit, QStringLiteral("Effets à déclenchement"));
-        choisir(f.cbo_ProduitDétaillé, QStringLiteral("Effets d'arme"));
+        montrerEffetÀObjetNécessaire(f);
+        choisir(f.cbo_Type, QStringLiteral("arme"));  // no such word: the list stays whole
         alterner(state, f.cbo_Objet, QStringLiteral("Réactif de feu d'arme d'arcanium"),
                  QStringLiteral("Réactif de glace d'arme de néthérium"));
     } else {
+        panneau(f, QStringLiteral("Alchimie"));
         choisir(f.cbo_Produit, QStringLiteral("Potions"));
         choisir(f.cbo_ProduitDétaillé, QStringLiteral("Soins"));
         alterner(state, f.cbo_Objet, QStringLiteral("Potion de soins"), QStringLiteral("Potion de soins majeure"));
@@ -106,45 +104,47 @@ void ChoixObjet(benchmark::State& state)
 
 void ChoixTypeGemme(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
     panneau(f, QStringLiteral("Arcanes"));
     alterner(state, f.cbo_TypeGemmes, QStringLiteral("Joyaux d'essence"), QStringLiteral("Pierres de protection"));
 }
 
 void ChoixTypeBonus(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
     panneau(f, QStringLiteral("Arcanes"));
     alterner(state, f.cbo_TypeBonus, QStringLiteral("Caractéristiques"), QStringLiteral("Résistances"));
 }
 
 void ChoixSousType(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
     panneau(f, QStringLiteral("Arcanes"));
     choisir(f.cbo_TypeGemmes, QStringLiteral("Joyaux d'essence"));
     alterner(state, f.cbo_SousTypeGemmes, QStringLiteral("Ardent"), QStringLiteral("Délicat"));
 }
 
-// A degree of a gem with extras and a needed object; of a single-degree gem (the choice is
-// replaced by the first degree, so the recipe is loaded twice); or on the bonus side.
+// A degree of a gem with extras and a needed gem (see tools/scenario_magiques.h); of a
+// single-degree gem (the choice is replaced by the first degree, so the recipe is loaded twice);
+// or on the bonus side.
 void ChoixDegré(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
-    panneau(f, QStringLiteral("Arcanes"));
-    choisir(f.cbo_TypeGemmes, QStringLiteral("Joyaux d'essence"));
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
+    montrerGemmeÀGemmeNécessaire(f);
     switch (state.range(0)) {
     case 0:
-        choisir(f.cbo_SousTypeGemmes, QStringLiteral("Eclatant"));
-        alterner(state, f.cbo_DegréGemmes, QStringLiteral("poli"), QStringLiteral("parfait"));
+        alterner(state, f.cbo_DegréGemmes, QStringLiteral("parfait"), QStringLiteral("poli"));
         break;
     case 1:
         choisir(f.cbo_SousTypeGemmes, QStringLiteral("Délicat"));
         alterner(state, f.cbo_DegréGemmes, QStringLiteral("poli"), QStringLiteral("parfait"));
         break;
     default:
-        choisir(f.cbo_SousTypeGemmes, QStringLiteral("Eclatant"));
-        alterner(state, f.cbo_DegréBonus, QStringLiteral("+16"), QStringLiteral("+28"));
+        alterner(state, f.cbo_DegréBonus, QStringLiteral("+28"), QStringLiteral("+16"));
         break;
     }
     vérifier(state, f.txt_ArcanesPrixCoûtant);
@@ -154,19 +154,14 @@ void ChoixDegré(benchmark::State& state)
 
 void Frappe(benchmark::State& state)
 {
-    frm_ArtisanatsMagiques& f = écran();
+    Banc banc;
+    frm_ArtisanatsMagiques& f = écran(banc);
     TextBox* boîte;
     if (state.range(0) == 0) {
-        panneau(f, QStringLiteral("Alchimie"));
-        choisir(f.cbo_Produit, QStringLiteral("Potions"));
-        choisir(f.cbo_ProduitDétaillé, QStringLiteral("Soins"));
-        choisir(f.cbo_Objet, QStringLiteral("Potion de soins"));
+        montrerEffetÀObjetNécessaire(f);
         boîte = f.txt_NbObjetAlchimie;
     } else {
-        panneau(f, QStringLiteral("Arcanes"));
-        choisir(f.cbo_TypeGemmes, QStringLiteral("Joyaux d'essence"));
-        choisir(f.cbo_SousTypeGemmes, QStringLiteral("Eclatant"));
-        choisir(f.cbo_DegréGemmes, QStringLiteral("poli"));
+        montrerGemmeÀGemmeNécessaire(f);
         boîte = state.range(0) == 1 ? f.txt_ArcanesNbEssais : f.txt_ArcanesNbObjet;
     }
     const QString textes[] = {QStringLiteral("12"), QStringLiteral("123")};
@@ -175,13 +170,20 @@ void Frappe(benchmark::State& state)
         boîte->setText(textes[i++ % 2]);
 }
 
-// A realm database opened with its alchemy link attached, or without it (what this screen does).
+// A realm database opened and read as this screen reads it (its own tables: the alchemy link is
+// not attached), or read through its linked alchemy table as well (the link attached).
 void OuvertureRoyaume(benchmark::State& state)
 {
-    const QString chemin = gProgramme->variables().CheminArtisanatRoyaume;
-    const auto liaisons = state.range(0) ? db::Liaisons::Attachées : db::Liaisons::Ignorées;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(db::Database::OpenDatabase(chemin, liaisons));
+    Banc banc;
+    const QString chemin = banc.programme().variables().CheminArtisanatRoyaume;
+    const bool lien = state.range(0);
+    for (auto _ : state) {
+        auto base = db::Database::OpenDatabase(chemin);
+        benchmark::DoNotOptimize(base->OpenRecordset(QStringLiteral("SELECT Nom FROM Arcanes_Bonus"), {}, db::Snapshot));
+        if (lien)
+            benchmark::DoNotOptimize(
+                base->OpenRecordset(QStringLiteral("SELECT Nom FROM Alchimie_ListeObjets"), {}, db::Snapshot));
+    }
 }
 
 }  // namespace
@@ -200,22 +202,4 @@ BENCHMARK(Frappe)->ArgName("alchimie_essais_gemmes")->Arg(0)->Arg(1)->Arg(2)->Un
     ->Repetitions(5)->ReportAggregatesOnly(true);
 MESURE(OuvertureRoyaume)->ArgName("liaison")->Arg(0)->Arg(1);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QLocale français(QLocale::French, QLocale::France);
-    QLocale::setDefault(français);
-    nombres::définirLocale(français);
-    // The program folder the build laid out, as the screenshot tool uses it.
-    DialoguesScriptés dialogues;
-    Programme programme(QStringLiteral(TAVREL_DOSSIER_CONSTRUIT), &dialogues);
-    if (!programme.démarrer())
-        return 1;
-    gProgramme = &programme;
-    programme.Accueil().cmd_ArtisanatsMagiques_Click();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return dialogues.messages.isEmpty() ? 0 : 1;
-}
+int main(int argc, char** argv) { return lancerBancs(argc, argv); }

@@ -49,6 +49,30 @@ inline QString lire(const QString& base, const QString& sql, const QVariantList&
     return rs->Eof() ? QStringLiteral("<aucun>") : rs->Fields(rs->nomsChamps().front()).texte();
 }
 
+// Every row of a query, its fields joined by "|".
+inline QStringList lignesSql(const QString& base, const QString& sql)
+{
+    auto b = db::Database::OpenDatabase(base);
+    auto rs = b->OpenRecordset(sql, {}, db::Snapshot);
+    QStringList lignes;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        QStringList champs;
+        for (const QString& n : rs->nomsChamps())
+            champs << rs->Fields(n).texte();
+        lignes << champs.join(u'|');
+    }
+    return lignes;
+}
+
+// The entries of a combo box's list, in order.
+inline QStringList entrées(ComboBox* c)
+{
+    QStringList e;
+    for (int i = 0; i < c->ListCount(); ++i)
+        e << c->List(i);
+    return e;
+}
+
 inline void exécuterSql(const QString& base, const QString& sql, const QVariantList& paramètres = {})
 {
     auto b = db::Database::OpenDatabase(base);

@@ -24,29 +24,6 @@ struct Ligne {
     QString royaume, acheteur;
 };
 
-// Every row of a query, its fields joined by "|".
-QStringList lignesSql(const QString& base, const QString& sql)
-{
-    auto b = db::Database::OpenDatabase(base);
-    auto rs = b->OpenRecordset(sql, {}, db::Snapshot);
-    QStringList lignes;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-        QStringList champs;
-        for (const QString& n : rs->nomsChamps())
-            champs << rs->Fields(n).texte();
-        lignes << champs.join(u'|');
-    }
-    return lignes;
-}
-
-QStringList entrées(ComboBox* c)
-{
-    QStringList e;
-    for (int i = 0; i < c->ListCount(); ++i)
-        e << c->List(i);
-    return e;
-}
-
 QStringList colonne(ListBox* l)
 {
     QStringList e;

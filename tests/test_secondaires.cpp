@@ -1,6 +1,7 @@
 // The secondary crafts screen: side menu and modes, recycling figures, saddlery prices, the kind
 // filter and the basket line, driven as a person does on the sample data of Albion.
 #include "outils.h"
+#include "outils_calculateurs.h"
 
 #include "basket/frm_Panier.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
@@ -11,17 +12,6 @@
 
 #include <QToolButton>
 
-namespace {
-
-QStringList entrées(const ComboBox* c)
-{
-    QStringList e;
-    for (int i = 0; i < c->ListCount(); ++i)
-        e << c->List(i);
-    return e;
-}
-
-}  // namespace
 
 class TestSecondaires : public TestProgramme {
 protected:
@@ -41,8 +31,7 @@ protected:
     }
     // A change to the test's own copy of the realm database, before the program starts.
     void modifierAlbion(const QString& sql) { exécuterSql(base(QStringLiteral("Artisanat_Albion.mdb")), sql); }
-    QString panier(const QString& sql) { return lire(base(QStringLiteral("Panier.mdb")), sql); }
-    QString lignesAuPanier() { return panier(QStringLiteral("SELECT COUNT(*) FROM PanierGlobal")); }
+    QString lignesAuPanier() { return QString::number(lignesDuPanier(base(QStringLiteral("Panier.mdb"))).size()); }
     // The material rows' names, quantities and line prices, "-" for a hidden row.
     QStringList lignes(int nombre)
     {
@@ -122,10 +111,10 @@ TEST_F(TestSecondaires, UnArticleDeSellerieMontreLArtisanatQuiLeFabrique)
     EXPECT_EQ(é->MargeArtisanat, 20);
     EXPECT_EQ(é->NiveauArtisanat, 650);
     EXPECT_EQ(é->lbl_Zone2->Caption(), QStringLiteral("Tri :"));
-    EXPECT_EQ(entrées(é->cbo_ObjetSecondaire),
+    EXPECT_EQ(entréesListe(é->cbo_ObjetSecondaire),
               (QStringList{"Barde de bronze", "Barde de fer lourde", "Chanfrein d'acier", "Chanfrein de mithril",
                            "Demi-barde de mailles"}));
-    EXPECT_EQ(entrées(é->cbo_Degré), (QStringList{"barde", "chanfrein"}));
+    EXPECT_EQ(entréesListe(é->cbo_Degré), (QStringList{"barde", "chanfrein"}));
     EXPECT_TRUE(é->shp_InfosVente->Visible());
     EXPECT_FALSE(é->shp_Recyclage->Visible());
     EXPECT_TRUE(é->txt_Matériaux[3]->Visible());
@@ -140,7 +129,7 @@ TEST_F(TestSecondaires, UnArticleDeSellerieMontreLArtisanatQuiLeFabrique)
     EXPECT_EQ(é->lbl_Zone2->Caption(), QStringLiteral("Degré :"));
     EXPECT_TRUE(é->cbo_Degré->Visible());
     EXPECT_TRUE(é->lbl_Zone2->Visible());
-    EXPECT_EQ(entrées(é->cbo_ObjetSecondaire),
+    EXPECT_EQ(entréesListe(é->cbo_ObjetSecondaire),
               (QStringList{"Couronne de lierre", "Petite couronne tressée", "Rouleau de tissu", "Ruban brodé"}));
     EXPECT_TRUE(é->shp_Recyclage->Visible());
     EXPECT_FALSE(é->shp_InfosVente->Visible());
@@ -231,7 +220,7 @@ TEST_F(TestSecondaires, RecyclageAuDegré2)
     ouvrir();
     menu(QStringLiteral("Maroquinerie"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
-    EXPECT_EQ(entrées(é->cbo_Degré),
+    EXPECT_EQ(entréesListe(é->cbo_Degré),
               (QStringList{"en cuir brut", "en cuir tanné", "en cuir bouilli", "en cuir dur", "en cuir renforcé",
                            "en cuir clouté", "en cuir de wyverne", "en cuir de basilic", "en cuir de drake",
                            "en cuir de dragon"}));
@@ -429,7 +418,7 @@ TEST_F(TestSecondaires, LeTriTrouveLeMotPartoutQuelleQueSoitLaCasse)
     for (const auto& [mot, objets] : cas) {
         choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
         choisir(é->cbo_Degré, QString::fromUtf8(mot));
-        EXPECT_EQ(entrées(é->cbo_ObjetSecondaire), objets) << mot;
+        EXPECT_EQ(entréesListe(é->cbo_ObjetSecondaire), objets) << mot;
         // The figures stay; the chooser's text is empty until an object is chosen.
         EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QString());
         EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("120"));
@@ -456,10 +445,8 @@ TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
     EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Barde de fer lourde"));
     cliquer(é->cmd_AjouterPanier);
     EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
-    EXPECT_EQ(panier(QStringLiteral("SELECT Nom || '|' || Nb || '|' || Royaume || '|' || Acheteur FROM PanierGlobal")),
-              QStringLiteral("Barde de fer lourde|2|Hibernia|Nouvelle commande"));
-    EXPECT_EQ(panier(QStringLiteral("SELECT PrixCoûtant FROM PanierGlobal")), QStringLiteral("33,2684"));
-    EXPECT_EQ(panier(QStringLiteral("SELECT PrixVente FROM PanierGlobal")), QStringLiteral("39,9221"));
+    EXPECT_EQ(lignesDuPanier(base(QStringLiteral("Panier.mdb"))),
+              QStringList{QStringLiteral("Barde de fer lourde|2|33,2684|39,9221|Hibernia|Nouvelle commande")});
     // The basket screen is neither shown nor refreshed.
     EXPECT_FALSE(prog->Panier().Visible());
 }
@@ -467,10 +454,15 @@ TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
 TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
 {
     ouvrir();
+    // Settings boxes that hold no number: no sale price, no badge, no line.
     prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("x"));
+    prog->Configuration().txt_NiveauMétallurgie->setText(QStringLiteral("y"));
     menu(QStringLiteral("Bardes"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
     ASSERT_EQ(é->txt_SelleriePrixVente->Text(), QString());
+    EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QStringLiteral("5,846"));
+    EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("120"));
+    EXPECT_TRUE(é->img_Niveau->Picture().isNull());
     cliquer(é->cmd_AjouterPanier);
     ASSERT_EQ(dialogues->messages.size(), 1);
     EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("n'est pas ajoutée")));
@@ -493,7 +485,8 @@ TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
     taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Barde de fer lourde"));
     cliquer(é->cmd_AjouterPanier);
     EXPECT_TRUE(dialogues->messages.isEmpty());
-    EXPECT_EQ(panier(QStringLiteral("SELECT Nom || '|' || Nb FROM PanierGlobal")), QStringLiteral("Barde de fer lourde|1"));
+    EXPECT_EQ(lignesDuPanier(base(QStringLiteral("Panier.mdb"))),
+              QStringList{QStringLiteral("Barde de fer lourde|1|5,846|7,0152|Albion|Nouvelle commande")});
 }
 
 // Every object of the sample data, in each realm: every recycled object at every degree has its
@@ -510,10 +503,10 @@ TEST_F(TestSecondaires, ChaqueObjetDeChaqueRoyaumeSeCalcule)
         for (const char* article : {"Maroquinerie", "Menuiserie", "Métallurgie", "Tissage"}) {
             menu(QString::fromUtf8(article));
             ASSERT_GT(é->cbo_ObjetSecondaire->ListCount(), 0) << article;
-            for (const QString& objet : entrées(é->cbo_ObjetSecondaire)) {
+            for (const QString& objet : entréesListe(é->cbo_ObjetSecondaire)) {
                 choisir(é->cbo_ObjetSecondaire, objet);
                 ASSERT_EQ(é->cbo_Degré->ListCount(), 10) << objet.toStdString();
-                for (const QString& degré : entrées(é->cbo_Degré)) {
+                for (const QString& degré : entréesListe(é->cbo_Degré)) {
                     choisir(é->cbo_Degré, degré);
                     const std::string où = (nomRoyaume + u' ' + objet + u' ' + degré).toStdString();
                     EXPECT_NE(é->txt_PrixCoûtant->Text(), QStringLiteral("0")) << où;
@@ -525,7 +518,7 @@ TEST_F(TestSecondaires, ChaqueObjetDeChaqueRoyaumeSeCalcule)
         for (const char* article : {"Bardes", "Carapaçons", "Sacoches"}) {
             menu(QString::fromUtf8(article));
             ASSERT_GT(é->cbo_ObjetSecondaire->ListCount(), 0) << article;
-            for (const QString& objet : entrées(é->cbo_ObjetSecondaire)) {
+            for (const QString& objet : entréesListe(é->cbo_ObjetSecondaire)) {
                 choisir(é->cbo_ObjetSecondaire, objet);
                 EXPECT_NE(é->txt_SelleriePrixVente->Text(), QStringLiteral("0")) << objet.toStdString();
                 cliquer(é->cmd_AjouterPanier);

@@ -2,10 +2,10 @@
 //   captures [dossier-du-programme] [dossier-des-images]
 // The program starts on its folder (by default the one the build laid out) as a person would
 // see it; each screen is shown in turn, drawn into <nom de l'écran>.png, and hidden again.
-#include "crafts/magic/frm_ArtisanatsMagiques.h"
-#include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/form.h"
+#include "scenario_magiques.h"
+#include "scenario_manuels.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
@@ -32,42 +32,25 @@ bool capturer(Form& f, const QString& sortie, const QString& nom)
     return true;
 }
 
-void choisir(ComboBox* c, const QString& entrée) { c->setListIndex(c->findText(entrée)); }
+void choisir(ComboBox* c, const QString& entrée) { choisirEntrée(c, entrée); }
 
 // The manual crafts screen on a weapon that needs an alchemy object, so that every group shows.
 void préparerArtisanatsManuels(frm_ArtisanatsManuels& f)
 {
-    for (const auto& e : f.Bar_Menus->Groups().front()->Items())
-        if (e->Caption() == u"Forge")
-            f.Bar_Menus_ItemClick(*e);
-    choisir(f.cbo_Produit, QStringLiteral("Épées"));
-    choisir(f.cbo_ProduitDétaillé, QStringLiteral("Épées à une main"));
-    choisir(f.cbo_Objet, QStringLiteral("Épée bâtarde durable"));
-    choisir(f.cbo_Degré, QStringLiteral("en dyr"));
-    choisir(f.cbo_TypeDégats, QStringLiteral("de glace"));
+    montrerArmeÀObjetNécessaire(f);
     f.txt_NbEssais->setText(QStringLiteral("2"));
 }
 
-// The magic crafts screen on its alchemy panel: an item effect chosen by an effect word, with its
-// characteristics and a needed object.
+// The magic crafts screen on each panel with a recipe loaded (see scenario_magiques.h).
 void préparerAlchimie(frm_ArtisanatsMagiques& f)
 {
-    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Alchimie")));
-    choisir(f.cbo_Produit, QStringLiteral("Effets à déclenchement"));
-    choisir(f.cbo_ProduitDétaillé, QStringLiteral("Effets d'arme"));
-    choisir(f.cbo_Type, QStringLiteral("feu"));
-    choisir(f.cbo_Objet, QStringLiteral("Réactif de feu d'arme d'arcanium"));
+    montrerEffetÀObjetNécessaire(f);
     f.txt_NbObjetAlchimie->setText(QStringLiteral("3"));
 }
 
-// Then on its spellcraft panel: a gem with its extra materials and a needed gem, failed tries
-// and a quantity.
 void préparerArcanes(frm_ArtisanatsMagiques& f)
 {
-    f.Bar_Menus_ItemClick(*f.Bar_Menus->élément(QStringLiteral("Arcanes")));
-    choisir(f.cbo_TypeGemmes, QStringLiteral("Joyaux d'essence"));
-    choisir(f.cbo_SousTypeGemmes, QStringLiteral("Eclatant"));
-    choisir(f.cbo_DegréGemmes, QStringLiteral("poli"));
+    montrerGemmeÀGemmeNécessaire(f);
     f.txt_ArcanesNbEssais->setText(QStringLiteral("2"));
     f.txt_ArcanesNbObjet->setText(QStringLiteral("3"));
 }

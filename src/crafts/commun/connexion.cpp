@@ -2,10 +2,10 @@
 
 namespace commun {
 
-Connexion::Connexion(ConnexionPartagée& place, const QString& chemin, db::Liaisons liaisons) : m_place(place)
+Connexion::Connexion(ConnexionPartagée& place, const QString& chemin) : m_place(place)
 {
     if (!m_place.base)
-        m_place.base = db::Database::OpenDatabase(chemin, liaisons);
+        m_place.base = db::Database::OpenDatabase(chemin);
     ++m_place.utilisateurs;
 }
 

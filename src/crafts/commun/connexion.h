@@ -5,7 +5,7 @@
 // deeply its handlers nest, and no connection stays open between two actions:
 //
 //   // a member of the screen:  commun::ConnexionPartagée m_royaume;
-//   commun::Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+//   commun::Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
 //   auto rs = royaume->OpenRecordset(QStringLiteral("SELECT ..."), {valeur}, db::Snapshot);
 #include "platform/db/database.h"
 
@@ -24,7 +24,7 @@ struct ConnexionPartagée {
 class Connexion {
 public:
     // Joins the open connection, or opens the file (db::Erreur when it cannot be opened).
-    Connexion(ConnexionPartagée& place, const QString& chemin, db::Liaisons liaisons = db::Liaisons::Attachées);
+    Connexion(ConnexionPartagée& place, const QString& chemin);
     // The last one out closes the file.
     ~Connexion();
     Connexion(const Connexion&) = delete;

@@ -414,7 +414,7 @@ void frm_ArtisanatsMagiques::Form_Activate()
     cbo_TypeGemmes->Clear();
     cbo_TypeBonus->Clear();
     cbo_DegréGemmes->Clear();
-    Connexion royaume(m_royaume, v.CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+    Connexion royaume(m_royaume, v.CheminArtisanatRoyaume);
     const struct {
         const char* requête;
         ComboBox* liste;

@@ -231,8 +231,7 @@ private:
     QString NomObjetAlchimie() const;
 
     // The databases of one action: the outermost handler opens them, the handlers it runs share
-    // them. The realm database is opened without the alchemy link: this screen reads the alchemy
-    // data from the alchemy file itself.
+    // them.
     commun::ConnexionPartagée m_alchimie;
     commun::ConnexionPartagée m_royaume;
 

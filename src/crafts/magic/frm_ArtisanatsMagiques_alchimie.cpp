@@ -214,7 +214,7 @@ void frm_ArtisanatsMagiques::txt_AlchimieObjetSup_Change()
 void frm_ArtisanatsMagiques::RemplirListe(const QString& requête, const QVariantList& paramètres, ComboBox* liste,
                                           const QString& champ)
 {
-    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
     auto rs = royaume->OpenRecordset(requête, paramètres, db::Snapshot);
     for (; !rs->Eof(); rs->MoveNext())
         liste->AddItem(rs->Fields(champ).texte());
@@ -223,7 +223,7 @@ void frm_ArtisanatsMagiques::RemplirListe(const QString& requête, const QVarian
 bool frm_ArtisanatsMagiques::AfficherChamp(const QString& requête, const QVariantList& paramètres, TextBox* boîte,
                                            const QString& champ)
 {
-    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
     auto rs = royaume->OpenRecordset(requête, paramètres, db::Snapshot);
     if (rs->Eof())
         return false;
@@ -236,7 +236,7 @@ bool frm_ArtisanatsMagiques::AfficherChamp(const QString& requête, const QVaria
 bool frm_ArtisanatsMagiques::AfficherChamp(const QString& requête, const QVariantList& paramètres, ComboBox* liste,
                                            const QString& champ)
 {
-    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
     auto rs = royaume->OpenRecordset(requête, paramètres, db::Snapshot);
     liste->setText(rs->Eof() ? QString() : rs->Fields(champ).texte());
     return !rs->Eof();

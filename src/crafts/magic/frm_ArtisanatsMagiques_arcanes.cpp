@@ -56,7 +56,7 @@ void frm_ArtisanatsMagiques::RemplirDegrésBonus()
 
 void frm_ArtisanatsMagiques::cbo_TypeGemmes_Click()
 {
-    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
     ViderChoixArcanes(2);
     Montrer({cbo_DegréBonus, cbo_DegréGemmes, lbl_ArcanesDegré}, false);
     RéinitialiserChamps();
@@ -93,7 +93,7 @@ void frm_ArtisanatsMagiques::cbo_DegréGemmes_Click() { ChoisirDegré(cbo_Degré
 
 void frm_ArtisanatsMagiques::cbo_TypeBonus_Click()
 {
-    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
     ViderChoixArcanes(2);
     Montrer({cbo_DegréBonus, cbo_DegréGemmes}, false);
     cbo_DegréBonus->Clear();
@@ -127,7 +127,7 @@ void frm_ArtisanatsMagiques::cbo_SousTypeBonus_Click()
 void frm_ArtisanatsMagiques::ChoisirSousType(const QString& requête, const QVariantList& paramètres, ComboBox* autreCôté,
                                              const QString& champ)
 {
-    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
     Montrer({cbo_DegréBonus, cbo_DegréGemmes, lbl_ArcanesDegré}, true);
     cbo_DegréBonus->setText(QString());
     cbo_DegréGemmes->setText(QString());
@@ -147,10 +147,15 @@ void frm_ArtisanatsMagiques::cbo_DegréBonus_Click() { ChoisirDegré(cbo_DegréB
 // other side shows the same degree under its own naming; then the recipe.
 void frm_ArtisanatsMagiques::ChoisirDegré(ComboBox* degrés, bool côtéGemme)
 {
-    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
     RéinitialiserChamps();
-    if (GemmeÀDegréUnique())
+    if (GemmeÀDegréUnique() && degrés->ListIndex() != 0) {
+        // The first degree chosen from here loads the gem to its end; going on would write the
+        // same texts again.
         degrés->setListIndex(0);
+        if (degrés->ListIndex() == 0)
+            return;
+    }
     TexteTemp = ColonneDegré();
     if (côtéGemme) {
         RemplirDegrésBonus();
@@ -176,7 +181,7 @@ void frm_ArtisanatsMagiques::ChoisirDegré(ComboBox* degrés, bool côtéGemme)
 // one of them, or two sides that no longer describe one gem): nothing is loaded then.
 bool frm_ArtisanatsMagiques::ChargerGemme()
 {
-    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume, db::Liaisons::Ignorées);
+    Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
     auto degré = royaume->OpenRecordset(QStringLiteral("SELECT \"NuméroDegré\", \"PrixRevente\" FROM \"Degrés_Arcanes\" "
                                                        "WHERE \"DegréType1\" = ? ORDER BY \"NuméroDegré\""),
                                         {cbo_DegréGemmes->Text()}, db::Snapshot);

@@ -368,7 +368,7 @@ void TableLiée::RefreshLink()
 
 // ----- Database -----
 
-std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin, Liaisons liaisons)
+std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
 {
     if (!QFileInfo(chemin).isFile())
         throw Erreur(QStringLiteral("La base de données %1 est introuvable.").arg(chemin));
@@ -381,13 +381,17 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin, Liaisons
     sqlite3_busy_timeout(base->m_sqlite, gAttenteVerrou);
     // A name in double quotes is a name, never a text: a missing column is reported as missing.
     sqlite3_db_config(base->m_sqlite, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    // The per-connection views of the linked tables live in memory: no temporary file is made
+    // each time a database is opened.
+    sqlite3_exec(base->m_sqlite, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(base->m_sqlite, kFonctionContient, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                fonctionContient, nullptr, nullptr, nullptr);
     const int code = sqlite3_exec(base->m_sqlite, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
         throw Erreur(occupée(code) ? messageOccupée(chemin) : messageIllisible(chemin));
-    if (liaisons == Liaisons::Attachées)
-        base->attacherLiaisons();
+    // Linked tables are attached by the first statement that needs them: most operations read
+    // the file's own tables, and attaching costs as much as opening.
+    base->m_liaisonsEnAttente = true;
     return base;
 }
 
@@ -440,8 +444,11 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
     }
     if (!ins.st) {
         const QByteArray texte = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_sqlite, texte.constData(), -1, &ins.st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(m_sqlite, texte.constData(), -1, &ins.st, nullptr) != SQLITE_OK) {
+            if (attacherSiEnAttente())
+                return OpenRecordset(sql, paramètres, type);
             échec(QStringLiteral("requête « %1 » impossible").arg(sql));
+        }
     }
     lier(ins.st, paramètres);
 
@@ -477,8 +484,11 @@ int Database::Execute(const QString& sql, const QVariantList& paramètres)
         throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
     Instruction ins;
     const QByteArray texte = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_sqlite, texte.constData(), -1, &ins.st, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_sqlite, texte.constData(), -1, &ins.st, nullptr) != SQLITE_OK) {
+        if (attacherSiEnAttente())
+            return Execute(sql, paramètres);
         échec(QStringLiteral("instruction « %1 » impossible").arg(sql));
+    }
     lier(ins.st, paramètres);
     int code;
     while ((code = sqlite3_step(ins.st)) == SQLITE_ROW) {
@@ -540,6 +550,7 @@ void définirAttenteVerrou(int millisecondes) { gAttenteVerrou = millisecondes; 
 
 bool Database::existe(const QString& nom)
 {
+    attacherSiEnAttente();
     auto rs = OpenRecordset(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE name = ?1 "
                                            "UNION SELECT name FROM main.sqlite_master WHERE name = ?1"),
                             {nom}, Snapshot);
@@ -575,6 +586,15 @@ bool Database::existeTable(const QString& nom)
     auto rs = OpenRecordset(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?"),
                             {nom}, Snapshot);
     return !rs->Eof();
+}
+
+bool Database::attacherSiEnAttente()
+{
+    if (!m_liaisonsEnAttente || !m_sqlite)
+        return false;
+    m_liaisonsEnAttente = false;
+    attacherLiaisons();
+    return true;
 }
 
 void Database::attacherLiaisons()

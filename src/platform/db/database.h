@@ -110,15 +110,10 @@ private:
     QString m_connect;
 };
 
-// Whether opening a database attaches the files of its linked tables. A caller that reads no
-// linked table may leave them out: the file opens faster, and the linked tables and the queries
-// that read them are absent on that connection.
-enum class Liaisons { Attachées, Ignorées };
-
 class Database {
 public:
     // Opens an existing file (never creates one); throws Erreur naming the file otherwise.
-    static std::unique_ptr<Database> OpenDatabase(const QString& chemin, Liaisons liaisons = Liaisons::Attachées);
+    static std::unique_ptr<Database> OpenDatabase(const QString& chemin);
     ~Database();
 
     // Values go in as bound parameters (the ? of the text, in order).
@@ -146,6 +141,8 @@ private:
     friend class TableLiée;
     Database() = default;
     void attacherLiaisons();
+    // Attaches the linked tables if not done yet; false when there was nothing left to do.
+    bool attacherSiEnAttente();
     void préparerLiaison(int numéro, const QString& nomTable, const QString& connect,
                          const QString& source, bool strict);
     void créerRequêtesLiées();
@@ -154,6 +151,7 @@ private:
     sqlite3* m_sqlite = nullptr;
     QString m_chemin;
     int m_attachements = 0;
+    bool m_liaisonsEnAttente = false;
 };
 
 // A transaction for a write of more than one row: begun when made, written by valider(), and
