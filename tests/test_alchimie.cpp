@@ -200,8 +200,11 @@ TEST_F(TestAlchimie, LaRecetteSesCaractéristiquesEtLObjetNécessaire)
     EXPECT_EQ(f.txt_PrixCoûtantAlchimie->Text(), QStringLiteral("6,6"));  // 1,2 + 2 × 2,2 + 1
     EXPECT_EQ(f.txt_PrixReventeAlchimie->Text(), QStringLiteral("4"));
 
-    // A new panel switch shows duration, value and resistance again and hides the charges.
+    // A panel switch keeps the shared rows; coming back shows duration, value and resistance
+    // again and hides the charges.
     menu(QStringLiteral("Arcanes"));
+    EXPECT_EQ(f.txt_Ingdt[0]->Text(), QStringLiteral("Réceptacle albionnais"));
+    EXPECT_TRUE(f.txt_Ingdt[0]->Visible());
     menu(QStringLiteral("Alchimie"));
     EXPECT_TRUE(f.txt_DuréeObjet->Visible());
     EXPECT_FALSE(f.txt_ChargesObjet->Visible());
@@ -266,6 +269,22 @@ TEST_F(TestAlchimie, LePrixCoûtantEtLePrixDeVente)
     margeAlchimie(QStringLiteral("0"));
     objet(kPotions, kSoins, QStringLiteral("Six poudres"));
     EXPECT_EQ(chiffres(), (QStringList{"0", "6", "6"}));
+}
+
+// The needed object's second row without a price is typed by the crafter, and counts at once.
+TEST_F(TestAlchimie, UnPrixTapéDansLObjetNécessaireCompteAussitôt)
+{
+    recettesRondes();
+    exécuterSql(alchimie(), QStringLiteral("UPDATE ListeObjets SET Mat2 = 32 WHERE Nom = 'Base ronde'"));  // Larme de fée, 0
+    ouvrir();
+    margeAlchimie(QStringLiteral("25"));
+    objet(kPotions, kSoins, QStringLiteral("Quatre poudres"));
+    frm_ArtisanatsMagiques& f = m();
+    EXPECT_FALSE(f.txt_PrixMatSup[1]->Locked());
+    EXPECT_TRUE(f.txt_PrixMatSup[0]->Locked());
+    EXPECT_EQ(chiffres(), (QStringList{"2", "6", "7,5"}));
+    taper(f.txt_PrixMatSup[1], QStringLiteral("3"));
+    EXPECT_EQ(chiffres(), (QStringList{"8", "12", "15"}));
 }
 
 // A real material whose data gives no price is typed by the crafter, whatever recipe came before:

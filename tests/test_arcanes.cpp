@@ -305,3 +305,47 @@ TEST_F(TestArcanes, UneFamilleDeDegrésQuiNEstPasUnNombre)
     EXPECT_EQ(m().cbo_DegréBonus->ListCount(), 10);
     EXPECT_EQ(dialogues->messages.size(), 1);
 }
+
+// Every alchemy object and every gem at every degree of the game data, in each realm: loaded
+// without a message, priced, and put in the basket.
+TEST_F(TestMagie, ChaqueObjetEtChaqueGemmeDeChaqueRoyaumeVaAuPanier)
+{
+    for (const QString royaume : {QStringLiteral("Albion"), QStringLiteral("Hibernia"), QStringLiteral("Midgard")}) {
+        ouvrir(royaume);
+        frm_ArtisanatsMagiques& f = m();
+        int lignes = 0;
+        auto ajouter = [&](TextBox* coût, const std::string& quoi) {
+            EXPECT_FALSE(coût->Text().isEmpty()) << quoi;
+            EXPECT_NE(coût->Text(), QStringLiteral("0")) << quoi;
+            cliquer(f.cmd_AjouterPanier);
+            ++lignes;
+            EXPECT_TRUE(dialogues->messages.isEmpty()) << quoi << " : " << dialogues->messages.join(u'\n').toStdString();
+            dialogues->messages.clear();
+        };
+        for (const QString& produit : entrées(f.cbo_Produit)) {
+            choisir(f.cbo_Produit, produit);
+            for (const QString& détail : entrées(f.cbo_ProduitDétaillé)) {
+                choisir(f.cbo_ProduitDétaillé, détail);
+                for (const QString& objet : entrées(f.cbo_Objet)) {
+                    choisir(f.cbo_Objet, objet);
+                    ajouter(f.txt_PrixCoûtantAlchimie, objet.toStdString());
+                }
+            }
+        }
+        menu(QStringLiteral("Arcanes"));
+        for (const QString& type : entrées(f.cbo_TypeGemmes)) {
+            choisir(f.cbo_TypeGemmes, type);
+            for (int s = 0; s < f.cbo_SousTypeGemmes->ListCount(); ++s) {
+                f.cbo_SousTypeGemmes->setListIndex(s);
+                for (int d = 0; d < f.cbo_DegréGemmes->ListCount(); ++d) {
+                    f.cbo_DegréGemmes->setListIndex(d);
+                    ajouter(f.txt_ArcanesPrixCoûtantTotal, (type + u' ' + f.cbo_SousTypeGemmes->Text()).toStdString());
+                }
+            }
+        }
+        const QStringList panier = this->panier();
+        ASSERT_EQ(panier.size(), lignes);
+        EXPECT_TRUE(panier.last().contains(u'|' + royaume + u'|'));
+        exécuterSql(base(QStringLiteral("Panier.mdb")), QStringLiteral("DELETE FROM PanierGlobal"));
+    }
+}
