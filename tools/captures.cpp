@@ -2,6 +2,8 @@
 //   captures [dossier-du-programme] [dossier-des-images]
 // The program starts on its folder (by default the one the build laid out) as a person would
 // see it; each screen is shown in turn, drawn into <nom de l'écran>.png, and hidden again.
+#include "crafts/manual/frm_Archerie.h"
+#include "crafts/manual/frm_ArmesLégendaires.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/form.h"
 #include "scenario_magiques.h"
@@ -53,6 +55,27 @@ void préparerArcanes(frm_ArtisanatsMagiques& f)
     montrerGemmeÀGemmeNécessaire(f);
     f.txt_ArcanesNbEssais->setText(QStringLiteral("2"));
     f.txt_ArcanesNbObjet->setText(QStringLiteral("3"));
+}
+
+// The archery screen on three quivers of one object.
+void préparerArcherie(frm_Archerie& f)
+{
+    choisir(f.cbo_Type, QStringLiteral("Flèches de guerre"));
+    choisir(f.cbo_Objet, QStringLiteral("Flèches barbelées"));
+    f.txt_NbObjet->setText(QStringLiteral("3"));
+}
+
+// The legendary weapons screen on a Forge weapon and a type, with a special price and extra
+// tries: it reads the manual screen's craft when it becomes active, so it is activated again once
+// that craft is Forge.
+void préparerArmesLégendaires(frm_ArmesLégendaires& f, frm_ArtisanatsManuels& manuel)
+{
+    manuel.Bar_Menus_ItemClick(*manuel.Bar_Menus->élément(QStringLiteral("Forge")));
+    f.Form_Activate();
+    choisir(f.cbo_Arme, QStringLiteral("Lame légendaire d'Avalon"));
+    choisir(f.cbo_Type, QStringLiteral("Feu"));
+    f.txt_PrixSpécial->setText(QStringLiteral("120"));
+    f.txt_NbEssais->setText(QStringLiteral("2"));
 }
 
 // The secondary crafts screen in recycling mode, an object chosen at a degree with its gain.
@@ -110,6 +133,10 @@ int main(int argc, char** argv)
         f->Show();
         if (f == &programme.ArtisanatsManuels())
             préparerArtisanatsManuels(programme.ArtisanatsManuels());
+        if (f == &programme.Archerie())
+            préparerArcherie(programme.Archerie());
+        if (f == &programme.ArmesLégendaires())
+            préparerArmesLégendaires(programme.ArmesLégendaires(), programme.ArtisanatsManuels());
         if (f == &programme.ArtisanatsSecondaires())
             préparerRecyclage(programme.ArtisanatsSecondaires());
         if (f == &programme.ArtisanatsMagiques())

@@ -150,7 +150,7 @@ frm_ArmesLégendaires::frm_ArmesLégendaires() : Form(QStringLiteral("frm_ArmesL
     // Details: base weapon, gem and dye
     étiquette(QStringLiteral("Détails des composants nécessaires à la confection de l'arme légendaire"), 240, 3900);
     const std::pair<Colonne*, const char16_t*> colonnes[] = {{&Arme, u"Arme"}, {&Gemme, u"Gemme"}, {&Teinture, u"Teinture"}};
-    int x = 240;
+    int x = 180;
     for (const auto& [c, s] : colonnes) {
         const QString suffixe = QString::fromUtf16(s);
         c->txt_Icône = cachée(QStringLiteral("txt_Icône") + suffixe);
@@ -161,20 +161,20 @@ frm_ArmesLégendaires::frm_ArmesLégendaires() : Form(QStringLiteral("frm_ArmesL
         for (int n = 0; n < 3; ++n) {
             const int yr = 4920 + 390 * n;
             const QString i = suffixe + QString::number(n + 1);
-            c->txt_Mat[n] = boîte(QStringLiteral("txt_Mat") + i, x, yr, 1815, QString());
+            c->txt_Mat[n] = boîte(QStringLiteral("txt_Mat") + i, x, yr, 2055, QString());
             // The "x" and "=" of the base weapon's third row are named: that row can be hidden.
             const bool nommées = c == &Arme && n == 2;
-            c->lbl_X[n] = nommées ? new Label(this, QStringLiteral("lbl_ArmeX3"), QStringLiteral("x"), x + 1860, yr + 60)
-                                  : étiquette(QStringLiteral("x"), x + 1860, yr + 60);
-            c->txt_Qté[n] = boîte(QStringLiteral("txt_Qté") + i, x + 2040, yr, 495, zéro);
-            c->lbl_Égal[n] = nommées ? new Label(this, QStringLiteral("lbl_Arme3"), QStringLiteral("="), x + 2580, yr + 60)
-                                     : étiquette(QStringLiteral("="), x + 2580, yr + 60);
-            c->txt_Prix[n] = boîte(QStringLiteral("txt_Prix") + i, x + 2760, yr, 975, zéro);
+            c->lbl_X[n] = nommées ? new Label(this, QStringLiteral("lbl_ArmeX3"), QStringLiteral("x"), x + 2100, yr + 60)
+                                  : étiquette(QStringLiteral("x"), x + 2100, yr + 60);
+            c->txt_Qté[n] = boîte(QStringLiteral("txt_Qté") + i, x + 2280, yr, 435, zéro);
+            c->lbl_Égal[n] = nommées ? new Label(this, QStringLiteral("lbl_Arme3"), QStringLiteral("="), x + 2760, yr + 60)
+                                     : étiquette(QStringLiteral("="), x + 2760, yr + 60);
+            c->txt_Prix[n] = boîte(QStringLiteral("txt_Prix") + i, x + 2940, yr, 915, zéro);
             c->txt_PrixMatUnitaire[n] = cachée(QStringLiteral("txt_PrixMatUnitaire") + i, zéro);
         }
-        étiquette(QStringLiteral("Px coût. :"), x + 1800, 6150);
-        c->txt_PrixCoûtant = boîte(QStringLiteral("txt_PrixCoûtant") + suffixe, x + 2760, 6090, 975, zéro);
-        x += 3960;
+        étiquette(QStringLiteral("Px coût. :"), x + 1980, 6150);
+        c->txt_PrixCoûtant = boîte(QStringLiteral("txt_PrixCoûtant") + suffixe, x + 2940, 6090, 915, zéro);
+        x += 3900;
     }
 
     // Sale
@@ -284,9 +284,6 @@ void frm_ArmesLégendaires::ViderChamps()
     for (TextBox* b : {txt_ObjetNum, txt_GemmeNum, txt_TeintureNum, txt_Arme, txt_Gemme, txt_Teinture, txt_Matériau,
                        txt_Spécial})
         b->setText(vide);
-    // No earlier icon name may stay: a later component with the same name shows its icon again.
-    for (Colonne* c : {&Arme, &Gemme, &Teinture})
-        c->txt_Icône->setText(vide);
     txt_QtéArme->setText(un);
     for (TextBox* b : {txt_QtéGemme, txt_QtéTeinture, txt_QtéMatériau})
         b->setText(zéro);
@@ -299,6 +296,8 @@ void frm_ArmesLégendaires::ViderChamps()
     img_Icône->setPicture(QPixmap());
     img_Niveau->setPicture(QPixmap());
     lbl_Niveau->setCaption(QString());
+    // The component icons go; their hidden names stay, and the next load shows its icon again
+    // even when the name is the same.
     for (Colonne* c : {&Arme, &Gemme, &Teinture}) {
         c->img_Icône->setPicture(QPixmap());
         c->img_Niveau->setPicture(QPixmap());
@@ -348,11 +347,13 @@ void frm_ArmesLégendaires::cbo_Arme_Click()
 {
     RéinitialiserTotaux();
     const QString nom = cbo_Arme->Text();
-    // Every row the weapon needs is read before anything is shown: a weapon is loaded whole.
+    // Every row the weapon needs is read, in one opening of the realm database, before anything
+    // is shown: a weapon is loaded whole.
     LigneArme arme;
     std::pair<Composants, Composants> composants;
     std::optional<Images> images;
     try {
+        commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
         arme = LireArme(nom);
         composants = ChargerArmeEtGemme(arme.objetNum, arme.gemmeNum);
         if (m_type.chargée())
@@ -394,10 +395,13 @@ void frm_ArmesLégendaires::cbo_Type_Click()
     Composants teinture;
     std::optional<Images> images;
     try {
-        type = LireType(nom);
+        {
+            commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+            type = LireType(nom);
+            if (m_arme.chargée())
+                images = ChercherImagesArme(m_armeChargée, nom);
+        }
         teinture = ChargerTeinture(type.teintureNum);
-        if (m_arme.chargée())
-            images = ChercherImagesArme(m_armeChargée, nom);
     } catch (const db::Erreur&) {
         AbandonnerChoix();
         throw;
@@ -417,9 +421,8 @@ void frm_ArmesLégendaires::cbo_Type_Click()
 
 frm_ArmesLégendaires::LigneArme frm_ArmesLégendaires::LireArme(const QString& nom)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArmesLégendairesObjets WHERE \"ArmesLégendaires_ListeObjets.Nom\" = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
+    EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("L'arme légendaire « %1 » est absente de la base %2.").arg(nom, nomDeBase(CheminBaseRoyaume)));
     const db::Recordset& r = *EnregFeuille;
@@ -444,9 +447,8 @@ frm_ArmesLégendaires::LigneArme frm_ArmesLégendaires::LireArme(const QString& 
 
 frm_ArmesLégendaires::TypeLégendaire frm_ArmesLégendaires::LireType(const QString& nom)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArmesLégendairesType WHERE \"ArmesLégendaires_Type.Nom\" = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
+    EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("Le type légendaire « %1 » ou sa teinture est absent de la base %2.")
                              .arg(nom, nomDeBase(CheminBaseRoyaume)));
@@ -463,14 +465,14 @@ frm_ArmesLégendaires::TypeLégendaire frm_ArmesLégendaires::LireType(const QSt
 std::pair<frm_ArmesLégendaires::Composants, frm_ArmesLégendaires::Composants>
 frm_ArmesLégendaires::ChargerArmeEtGemme(const QString& objetNum, const QString& gemmeNum)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+    db::Database& base = *BaseFeuille;
     const QString fichier = nomDeBase(CheminBaseRoyaume);
 
     // Base weapon: its three material types, each replaced by the material reserved for
     // legendary weapons, at that material's price.
     Composants arme;
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ClassiqueObjets WHERE Num = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {objetNum.toLongLong()}, db::Snapshot);
+    EnregFeuille = base.OpenRecordset(RequêteFeuille, {objetNum.toLongLong()}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("L'arme de base n° %1 est absente de la base %2.").arg(objetNum, fichier));
     static const std::array<QString, 3> kTypes = {QStringLiteral("Matériaux_ClassiqueType.Nom"),
@@ -483,12 +485,11 @@ frm_ArmesLégendaires::ChargerArmeEtGemme(const QString& objetNum, const QString
     }
     arme.niveau = niveauLégendaire(EnregFeuille->Fields(QStringLiteral("NiveauCraft")), QStringLiteral("l'arme de base"));
     arme.icône = EnregFeuille->Fields(QStringLiteral("Icône")).texte();
-    base.fermerEnreg();
 
     // Gem: its recipe at degree 9.
     Composants gemme;
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArcanesObjets WHERE Num = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {gemmeNum.toLongLong()}, db::Snapshot);
+    EnregFeuille = base.OpenRecordset(RequêteFeuille, {gemmeNum.toLongLong()}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("La gemme n° %1 est absente de la base %2.").arg(gemmeNum, fichier));
     const int coef = EnregFeuille->Fields(QStringLiteral("CoefQté2")).entier16();
@@ -506,8 +507,7 @@ frm_ArmesLégendaires::ChargerArmeEtGemme(const QString& objetNum, const QString
     gemme.prix[2] = prix(EnregFeuille->Fields(QStringLiteral("Matériaux_Arcanes_1.Prix")));
     gemme.niveau = niveauLégendaire(EnregFeuille->Fields(QStringLiteral("NiveauCraft")), QStringLiteral("la gemme"));
     gemme.icône = EnregFeuille->Fields(QStringLiteral("Icône")).texte();
-    base.fermerEnreg();
-    const commun::MatériauGemme poussière = commun::PoussièreDuDegré(kDegréLégendaire, *base);
+    const commun::MatériauGemme poussière = commun::PoussièreDuDegré(kDegréLégendaire, base);
     gemme.noms[0] = poussière.nom;
     gemme.prix[0] = poussière.prix.texte();
 
@@ -560,10 +560,9 @@ frm_ArmesLégendaires::Composants frm_ArmesLégendaires::ChargerTeinture(const Q
 
 frm_ArmesLégendaires::Images frm_ArmesLégendaires::ChercherImagesArme(const QString& arme, const QString& type)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArmesLégendairesImages WHERE \"ArmesLégendaires_ListeObjets.Nom\" = ? "
                                     "AND \"ArmesLégendaires_Type.Nom\" = ?");
-    EnregFeuille = base->OpenRecordset(RequêteFeuille, {arme, type}, db::Snapshot);
+    EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {arme, type}, db::Snapshot);
     if (EnregFeuille->Eof())
         throw db::Erreur(QStringLiteral("Les images de l'arme « %1 » du type « %2 » sont absentes de la base %3.")
                              .arg(arme, type, nomDeBase(CheminBaseRoyaume)));

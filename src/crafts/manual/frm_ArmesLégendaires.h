@@ -119,6 +119,7 @@ private:
     void PrixTapé(TextBox* prix);
     void RecalculerPrixCoûtant();
 
+    // The readers of the realm database read on the one open in BaseFeuille.
     LigneArme LireArme(const QString& nom);
     // The base weapon, with its legendary materials, and the gem.
     std::pair<Composants, Composants> ChargerArmeEtGemme(const QString& objetNum, const QString& gemmeNum);
