@@ -124,6 +124,30 @@ TEST_F(Manuels, ÉcranEtMenuLatéral)
     EXPECT_EQ(entrées(f.cbo_Produit), (QStringList{"Armes d'hast", "Armes légendaires", "Épées", "Masses"}));
 }
 
+// With every group shown, no label runs under a box of its row: each caption reads whole.
+TEST_F(Manuels, ChaqueLibelléSeLitEnEntier)
+{
+    ouvrir();
+    frm_ArtisanatsManuels& f = m();
+    recette("Forge", "Épées", "Épées à une main", "Épée bâtarde durable", "en dyr");
+    choisir(f.cbo_TypeDégats, "de glace");
+    ASSERT_TRUE(f.txt_ObjetSup->Visible());
+    for (Contrôle* c : f.Controls()) {
+        if (c->genre() != Genre::Label || !c->Visible())
+            continue;
+        auto* l = static_cast<Label*>(c);
+        // Where the caption's last letter ends, in twips (15 a pixel).
+        const int fin = l->Left() + l->fontMetrics().horizontalAdvance(l->Caption()) * 15;
+        for (Contrôle* b : f.Controls()) {
+            if (b->genre() != Genre::TextBox || !b->Visible())
+                continue;
+            const bool mêmeLigne = l->Top() < b->Top() + b->Height() && b->Top() < l->Top() + l->Height();
+            if (mêmeLigne && l->Left() < b->Left())
+                EXPECT_LE(fin, b->Left()) << l->Caption().toStdString() << " / " << b->Name().toStdString();
+        }
+    }
+}
+
 // Line prices 12,5 and 3,2, resale 4, count 2, tries 3, margins 20 and 10.
 TEST_F(Manuels, ExempleChiffréEtSaLigneDePanier)
 {
@@ -531,6 +555,22 @@ TEST_F(Manuels, TypeDeDégâtsSansDegréOuObjetNécessaireAbsent)
               QStringList{"L'objet nécessaire « Réactif de glace d'arme de néthérium » est absent de la base d'alchimie."});
     EXPECT_EQ(figures() << f.txt_ObjetSup->Text() << f.lbl_Niveau->Caption(), avant);
     EXPECT_EQ(f.cbo_TypeDégats->Text(), QStringLiteral("de feu"));
+
+    // Another degree whose needed object is missing: the message, and the previous degree's
+    // needed object leaves the figures, so that the line's name and price still agree.
+    dialogues->messages.clear();
+    sql("Artisanat_Alchimie.mdb", "DELETE FROM ListeObjets WHERE Nom = 'Réactif de feu d''arme d''arcanium'");
+    choisir(f.cbo_Degré, "en arcania");
+    EXPECT_EQ(dialogues->messages,
+              QStringList{"L'objet nécessaire « Réactif de feu d'arme d'arcanium » est absent de la base d'alchimie."});
+    EXPECT_EQ(f.txt_ObjetSup->Text(), QStringLiteral("Réactif"));
+    EXPECT_EQ(f.cbo_TypeDégats->Text(), QString());
+    EXPECT_EQ(f.txt_ObjetSUpPrixCoûtant->Text(), QStringLiteral("0"));
+    EXPECT_EQ(f.lbl_Niveau->Caption(), QStringLiteral("985"));
+    const QString coûtArme = f.txt_PrixCoûtant->Text();
+    cliquer(f.cmd_AjouterPanier);
+    EXPECT_EQ(panier(), QStringList{"Épée bâtarde durable  en arcania|1|" + coûtArme + u'|'
+                                    + f.txt_PrixVente->Text() + "|Albion|Nouvelle commande"});
 }
 
 // The choosers' text parts can be typed into: a degree that is not the one of the figures shown

@@ -6,6 +6,7 @@
 #include "crafts/manual/frm_ArmesLégendaires.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/form.h"
+#include "scenario_magiques.h"
 #include "scenario_manuels.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
@@ -40,6 +41,20 @@ void préparerArtisanatsManuels(frm_ArtisanatsManuels& f)
 {
     montrerArmeÀObjetNécessaire(f);
     f.txt_NbEssais->setText(QStringLiteral("2"));
+}
+
+// The magic crafts screen on each panel with a recipe loaded (see scenario_magiques.h).
+void préparerAlchimie(frm_ArtisanatsMagiques& f)
+{
+    montrerEffetÀObjetNécessaire(f);
+    f.txt_NbObjetAlchimie->setText(QStringLiteral("3"));
+}
+
+void préparerArcanes(frm_ArtisanatsMagiques& f)
+{
+    montrerGemmeÀGemmeNécessaire(f);
+    f.txt_ArcanesNbEssais->setText(QStringLiteral("2"));
+    f.txt_ArcanesNbObjet->setText(QStringLiteral("3"));
 }
 
 // The archery screen on three quivers of one object.
@@ -124,9 +139,16 @@ int main(int argc, char** argv)
             préparerArmesLégendaires(programme.ArmesLégendaires(), programme.ArtisanatsManuels());
         if (f == &programme.ArtisanatsSecondaires())
             préparerRecyclage(programme.ArtisanatsSecondaires());
+        if (f == &programme.ArtisanatsMagiques())
+            préparerAlchimie(programme.ArtisanatsMagiques());
         if (!capturer(*f, sortie, f->Name()))
             return 1;
         ++n;
+        if (f == &programme.ArtisanatsMagiques()) {
+            préparerArcanes(programme.ArtisanatsMagiques());
+            if (!capturer(*f, sortie, f->Name() + QStringLiteral("_Arcanes")))
+                return 1;
+        }
         if (f == &programme.ArtisanatsSecondaires()) {
             préparerSellerie(programme.ArtisanatsSecondaires());
             if (!capturer(*f, sortie, f->Name() + QStringLiteral("_Sellerie")))

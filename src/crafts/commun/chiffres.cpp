@@ -68,6 +68,14 @@ std::optional<double> somme(std::optional<double> a, std::optional<double> b)
     return *a + *b;
 }
 
+Chiffre arrondi(std::optional<double> v)
+{
+    if (!v)
+        return std::nullopt;
+    const auto m = Montant::depuisRéel(*v);
+    return m && dansLaPlage(*m) ? m : std::nullopt;
+}
+
 QString texte(Chiffre m) { return m ? m->texte() : QString(); }
 
 QString texte(std::optional<double> v) { return v && std::isfinite(*v) ? nombres::texteRéel(*v) : QString(); }

@@ -50,6 +50,9 @@ Chiffre produit(Chiffre a, Chiffre b);           // amount × amount, rounded to
 // An amount with a margin in whole percent, as a double: a × (1 + pourcent / 100).
 std::optional<double> avecMarge(Chiffre a, Compte pourcent);
 std::optional<double> somme(std::optional<double> a, std::optional<double> b);
+// A double rounded to an amount (four decimals, halves to the even ten-thousandth); nothing when
+// there is nothing or the amount leaves the range.
+Chiffre arrondi(std::optional<double> v);
 
 // Writes the figure in the locale's plain form, or the empty text when there is nothing.
 void Écrire(TextBox* boîte, Chiffre m);

@@ -7,7 +7,11 @@
 namespace commun {
 
 namespace {
-void charger(Image* image, const QString& chemin) { image->setPicture(chemin.isEmpty() ? QPixmap() : LoadPicture(chemin)); }
+template <class Cible>
+void charger(Cible* image, const QString& chemin)
+{
+    image->setPicture(chemin.isEmpty() ? QPixmap() : LoadPicture(chemin));
+}
 }  // namespace
 
 QString CheminImageAbsente() { return cheminProgramme(QStringLiteral("Objets/Commun/") + ImageAbsente); }
@@ -38,6 +42,11 @@ void AfficherImageObjet(Image* image, const QString& nom) { charger(image, Chemi
 void AfficherIcôneObjet(Image* image, const QString& nom) { charger(image, CheminIcôneObjet(nom)); }
 
 void AfficherIcôneCommune(Image* image, const QString& nom, bool placeholderSiVide)
+{
+    charger(image, nom.isEmpty() && placeholderSiVide ? CheminImageAbsente() : CheminIcôneCommune(nom));
+}
+
+void AfficherIcôneCommune(PictureBox* image, const QString& nom, bool placeholderSiVide)
 {
     charger(image, nom.isEmpty() && placeholderSiVide ? CheminImageAbsente() : CheminIcôneCommune(nom));
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 class Image;
+class PictureBox;
 
 namespace commun {
 
@@ -25,5 +26,7 @@ void AfficherImageObjet(Image* image, const QString& nom);
 void AfficherIcôneObjet(Image* image, const QString& nom);
 // placeholderSiVide: an empty name shows PasImage.gif (a dye's icon) instead of no icon.
 void AfficherIcôneCommune(Image* image, const QString& nom, bool placeholderSiVide = false);
+// The same into a picture box (the icons pct_Icone... of the magic screen).
+void AfficherIcôneCommune(PictureBox* image, const QString& nom, bool placeholderSiVide = false);
 
 }  // namespace commun

@@ -1,6 +1,7 @@
 #include "crafts/manual/frm_ArtisanatsManuels.h"
 
 #include "basket/frm_Panier.h"
+#include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/menu_lateral.h"
 #include "crafts/manual/frm_Archerie.h"
@@ -20,32 +21,15 @@ constexpr int kLargeurDegréAvecType = 1215;
 // Left edge of the content beside the side menu, and the columns of a material row.
 constexpr int kX = 4440;
 constexpr int kColX = 7020, kColQté = 7200, kColÉgal = 7740, kColPrix = 7920;
-constexpr int kHauteur = 285;
+// The boxes of "Informations de vente", inside its frame (9180 to 11880).
+constexpr int kColVente = 10980, kLargeurVente = 855;
 
 TextBox* boîte(Form* f, const QString& nom, int left, int top, int width, const QString& texte = {})
 {
-    auto* b = new TextBox(f, nom, left, top, width, kHauteur, texte);
+    auto* b = new TextBox(f, nom, left, top, width, HauteurBoîte, texte);
     b->setLocked(true);
     return b;
 }
-
-TextBox* caché(Form* f, const QString& nom, const QString& texte = {})
-{
-    auto* b = new TextBox(f, nom, 0, 0, 600, kHauteur, texte);
-    b->setVisible(false);
-    return b;
-}
-
-// A figure box: centred, locked and white, or typable in the input colour.
-TextBox* chiffre(Form* f, const QString& nom, int left, int top, const QString& texte, bool saisie)
-{
-    auto* b = new TextBox(f, nom, left, top, 1095, kHauteur, texte);
-    b->setCentré(true);
-    PrixSaisissable(b, saisie);
-    return b;
-}
-
-QString n(const char* préfixe, int i) { return QString::fromUtf8(préfixe) + QString::number(i); }
 
 }  // namespace
 
@@ -109,31 +93,33 @@ frm_ArtisanatsManuels::frm_ArtisanatsManuels() : Form(QStringLiteral("frm_Artisa
     // The six material rows.
     for (int i = 0; i < 6; ++i) {
         const int y = 2400 + i * 360;
-        txt_MatériauxBruts[i] = caché(this, n("txt_MatériauxBruts", i + 1));
-        txt_Matériaux[i] = boîte(this, n("txt_Matériaux", i + 1), kX, y, 2520);
-        lbl_MatX[i] = new Label(this, n("lbl_MatX", i + 1), QStringLiteral("x"), kColX + 30, y + 30);
-        txt_MatériauxQté[i] = boîte(this, n("txt_MatériauxQté", i + 1), kColQté, y, 480, TexteNeutre::Nombre);
+        txt_MatériauxBruts[i] = BoîteCachée(this, NomNuméroté("txt_MatériauxBruts", i + 1));
+        txt_Matériaux[i] = boîte(this, NomNuméroté("txt_Matériaux", i + 1), kX, y, 2520);
+        lbl_MatX[i] = new Label(this, NomNuméroté("lbl_MatX", i + 1), QStringLiteral("x"), kColX + 30, y + 30);
+        txt_MatériauxQté[i] = boîte(this, NomNuméroté("txt_MatériauxQté", i + 1), kColQté, y, 480, TexteNeutre::Nombre);
         txt_MatériauxQté[i]->setCentré(true);
-        txt_PrixMatUnitaire[i] = caché(this, n("txt_PrixMatUnitaire", i + 1), TexteNeutre::Nombre);
-        lbl_Mat[i] = new Label(this, n("lbl_Mat", i + 1), QStringLiteral("="), kColÉgal + 30, y + 30);
-        txt_PrixMat[i] = chiffre(this, n("txt_PrixMat", i + 1), kColPrix, y, TexteNeutre::Nombre, false);
+        txt_PrixMatUnitaire[i] = BoîteCachée(this, NomNuméroté("txt_PrixMatUnitaire", i + 1), TexteNeutre::Nombre);
+        lbl_Mat[i] = new Label(this, NomNuméroté("lbl_Mat", i + 1), QStringLiteral("="), kColÉgal + 30, y + 30);
+        txt_PrixMat[i] = BoîteChiffre(this, NomNuméroté("txt_PrixMat", i + 1), kColPrix, y, TexteNeutre::Nombre, false);
     }
 
     new Label(this, QStringLiteral("Label7"), QStringLiteral("Prix de revente à un PNJ :"), kX, 4650);
-    txt_PrixRevente = chiffre(this, QStringLiteral("txt_PrixRevente"), kColPrix, 4620, TexteNeutre::Nombre, false);
+    txt_PrixRevente = BoîteChiffre(this, QStringLiteral("txt_PrixRevente"), kColPrix, 4620, TexteNeutre::Nombre, false);
     new Label(this, QStringLiteral("Label8"), QStringLiteral("Prix coûtant :"), kX, 5010);
-    txt_PrixCoûtant = chiffre(this, QStringLiteral("txt_PrixCoûtant"), kColPrix, 4980, TexteNeutre::Nombre, false);
+    txt_PrixCoûtant = BoîteChiffre(this, QStringLiteral("txt_PrixCoûtant"), kColPrix, 4980, TexteNeutre::Nombre, false);
 
-    // "Informations de vente".
+    // "Informations de vente": the boxes stand right of the longest label, "Nb d'essais suppl. :".
     new Label(this, QStringLiteral("Label9"), QStringLiteral("Informations de vente"), 9180, 4350);
     new Label(this, QStringLiteral("Label10"), QStringLiteral("Nb d'objets :"), 9300, 4680);
-    txt_NbObjet = chiffre(this, QStringLiteral("txt_NbObjet"), 10740, 4650, TexteNeutre::Compte, true);
+    txt_NbObjet = BoîteChiffre(this, QStringLiteral("txt_NbObjet"), kColVente, 4650, TexteNeutre::Compte, true);
     new Label(this, QStringLiteral("Label11"), QStringLiteral("Nb d'essais suppl. :"), 9300, 5040);
-    txt_NbEssais = chiffre(this, QStringLiteral("txt_NbEssais"), 10740, 5010, TexteNeutre::Nombre, true);
+    txt_NbEssais = BoîteChiffre(this, QStringLiteral("txt_NbEssais"), kColVente, 5010, TexteNeutre::Nombre, true);
     new Label(this, QStringLiteral("Label12"), QStringLiteral("Prix coûtant :"), 9300, 5400);
-    txt_PrixCoûtantTotal = chiffre(this, QStringLiteral("txt_PrixCoûtantTotal"), 10740, 5370, TexteNeutre::Nombre, false);
+    txt_PrixCoûtantTotal = BoîteChiffre(this, QStringLiteral("txt_PrixCoûtantTotal"), kColVente, 5370, TexteNeutre::Nombre, false);
     new Label(this, QStringLiteral("Label13"), QStringLiteral("Prix de vente :"), 9300, 5760);
-    txt_PrixVente = chiffre(this, QStringLiteral("txt_PrixVente"), 10740, 5730, TexteNeutre::Nombre, false);
+    txt_PrixVente = BoîteChiffre(this, QStringLiteral("txt_PrixVente"), kColVente, 5730, TexteNeutre::Nombre, false);
+    for (TextBox* b : {txt_NbObjet, txt_NbEssais, txt_PrixCoûtantTotal, txt_PrixVente})
+        b->setWidth(kLargeurVente);
 
     // Needed alchemy object: every control hidden until a name is composed.
     lbl_ObjetSup = new Label(this, QStringLiteral("lbl_ObjetSup"), QStringLiteral("Objet nécessaire"), kX + 60, 5460);
@@ -143,9 +129,9 @@ frm_ArtisanatsManuels::frm_ArtisanatsManuels() : Form(QStringLiteral("frm_Artisa
         lbl_ObjetSup->setFont(g);
     }
     img_ObjetSup = new Image(this, QStringLiteral("img_ObjetSup"), kX + 60, 5760, 480, 480);
-    txt_ObjetSup = new TextBox(this, QStringLiteral("txt_ObjetSup"), kX + 600, 5760, 3975, kHauteur);
-    txt_ObjetSupBis = caché(this, QStringLiteral("txt_ObjetSupBis"));
-    txt_IconeObjetSup = caché(this, QStringLiteral("txt_IconeObjetSup"));
+    txt_ObjetSup = new TextBox(this, QStringLiteral("txt_ObjetSup"), kX + 600, 5760, 3975, HauteurBoîte);
+    txt_ObjetSupBis = BoîteCachée(this, QStringLiteral("txt_ObjetSupBis"));
+    txt_IconeObjetSup = BoîteCachée(this, QStringLiteral("txt_IconeObjetSup"));
     lbl_ObjetSupNiveau = new Label(this, QStringLiteral("lbl_ObjetSupNiveau"), QStringLiteral("Niveau :"), kX + 600, 6150);
     lbl_ObjetSupNiveauCraft = new Label(this, QStringLiteral("lbl_ObjetSupNiveauCraft"), QString(), kX + 1320, 6150, 600);
     img_ObjetSupNiveau = new Image(this, QStringLiteral("img_ObjetSupNiveau"), kX + 1980, 6090, 360, 360);
@@ -154,16 +140,16 @@ frm_ArtisanatsManuels::frm_ArtisanatsManuels() : Form(QStringLiteral("frm_Artisa
     txt_NbObjetSup->setCentré(true);
     for (int i = 0; i < 4; ++i) {
         const int y = 6480 + i * 360;
-        txt_MatSup[i] = boîte(this, n("txt_MatSup", i + 1), kX + 60, y, 2460);
-        lbl_MatSupX[i] = new Label(this, n("lbl_MatSupX", i + 1), QStringLiteral("x"), kColX + 30, y + 30);
-        txt_MatSupQté[i] = boîte(this, n("txt_MatSupQté", i + 1), kColQté, y, 480);
+        txt_MatSup[i] = boîte(this, NomNuméroté("txt_MatSup", i + 1), kX + 60, y, 2460);
+        lbl_MatSupX[i] = new Label(this, NomNuméroté("lbl_MatSupX", i + 1), QStringLiteral("x"), kColX + 30, y + 30);
+        txt_MatSupQté[i] = boîte(this, NomNuméroté("txt_MatSupQté", i + 1), kColQté, y, 480);
         txt_MatSupQté[i]->setCentré(true);
-        txt_PrixMatSuptUnitaire[i] = caché(this, n("txt_PrixMatSuptUnitaire", i + 1));
-        lbl_MatSup[i] = new Label(this, n("lbl_MatSup", i + 1), QStringLiteral("="), kColÉgal + 30, y + 30);
-        txt_PrixMatSup[i] = chiffre(this, n("txt_PrixMatSup", i + 1), kColPrix, y, QString(), false);
+        txt_PrixMatSuptUnitaire[i] = BoîteCachée(this, NomNuméroté("txt_PrixMatSuptUnitaire", i + 1));
+        lbl_MatSup[i] = new Label(this, NomNuméroté("lbl_MatSup", i + 1), QStringLiteral("="), kColÉgal + 30, y + 30);
+        txt_PrixMatSup[i] = BoîteChiffre(this, NomNuméroté("txt_PrixMatSup", i + 1), kColPrix, y, QString(), false);
     }
     lbl_ObjetSUpPrixCoûtant = new Label(this, QStringLiteral("lbl_ObjetSUpPrixCoûtant"), QStringLiteral("Prix :"), 7380, 7950);
-    txt_ObjetSUpPrixCoûtant = chiffre(this, QStringLiteral("txt_ObjetSUpPrixCoûtant"), kColPrix, 7920, TexteNeutre::Nombre, true);
+    txt_ObjetSUpPrixCoûtant = BoîteChiffre(this, QStringLiteral("txt_ObjetSUpPrixCoûtant"), kColPrix, 7920, TexteNeutre::Nombre, true);
     {
         std::vector<Contrôle*> panneau = {shp_ObjetSup, lbl_ObjetSup, txt_ObjetSup, img_ObjetSup, lbl_ObjetSupNiveau,
                                           lbl_ObjetSupNiveauCraft, img_ObjetSupNiveau, lbl_NbObjetSup, txt_NbObjetSup,
@@ -180,9 +166,9 @@ frm_ArtisanatsManuels::frm_ArtisanatsManuels() : Form(QStringLiteral("frm_Artisa
     cmd_Retour = new CommandButton(this, QStringLiteral("cmd_Retour"), 9180, 7800, 2700, 495, QStringLiteral("Retour"));
 
     // The picture name starts as "Vide", so that the first reset shows the placeholder.
-    txt_Image = caché(this, QStringLiteral("txt_Image"), QStringLiteral("Vide"));
-    txt_Icône = caché(this, QStringLiteral("txt_Icône"));
-    txt_Sup = caché(this, QStringLiteral("txt_Sup"));
+    txt_Image = BoîteCachée(this, QStringLiteral("txt_Image"), QStringLiteral("Vide"));
+    txt_Icône = BoîteCachée(this, QStringLiteral("txt_Icône"));
+    txt_Sup = BoîteCachée(this, QStringLiteral("txt_Sup"));
 
     // Handlers.
     Bar_Menus->ItemClick = [this](ExplorerBarItem& e) { Bar_Menus_ItemClick(e); };
@@ -345,9 +331,9 @@ void frm_ArtisanatsManuels::cbo_Objet_Click()
         txt_Sup->setText(rs->Fields(QStringLiteral("Sup")).texte());
     }
     for (int i = 0; i < 6; ++i)
-        txt_MatériauxBruts[i]->setText(rs->Fields(n("Mat", i + 1)).texte());
+        txt_MatériauxBruts[i]->setText(rs->Fields(NomNuméroté("Mat", i + 1)).texte());
     for (int i = 0; i < 6; ++i)
-        txt_MatériauxQté[i]->setText(rs->Fields(n("Qté", i + 1)).texte());
+        txt_MatériauxQté[i]->setText(rs->Fields(NomNuméroté("Qté", i + 1)).texte());
     txt_Image->setText(rs->Fields(QStringLiteral("Image")).texte());
     txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
 
@@ -445,16 +431,7 @@ void frm_ArtisanatsManuels::ViderMatériaux()
     m_objetChargé.clear();
     m_degréChargé.clear();
     m_typeChargé = -1;
-    for (TextBox* b : txt_Matériaux)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : txt_MatériauxBruts)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : txt_MatériauxQté)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixMatUnitaire)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixMat)
-        b->setText(TexteNeutre::Nombre);
+    ViderLignesMatériaux(txt_Matériaux, txt_MatériauxBruts, txt_MatériauxQté, txt_PrixMatUnitaire, txt_PrixMat);
     txt_PrixRevente->setText(TexteNeutre::Nombre);
     txt_PrixCoûtant->setText(TexteNeutre::Nombre);
     ViderObjetSup();

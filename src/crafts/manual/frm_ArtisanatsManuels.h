@@ -145,6 +145,7 @@ private:
 
     void ChoisirTypeDégats(bool reprise);
     void ViderObjetSup();
+    void SansObjetSup();
     void RevenirAuTypeChargé();
 
     // The realm database held open by the object's handler while txt_Sup fills the degrees.

@@ -34,6 +34,16 @@ void frm_ArtisanatsManuels::RevenirAuTypeChargé()
     cbo_TypeDégats->Click = std::move(clic);
 }
 
+// No needed object: the panel shows the base name alone, no damage type is chosen, and the
+// needed object's rows and cost leave the figures.
+void frm_ArtisanatsManuels::SansObjetSup()
+{
+    txt_ObjetSup->setText(txt_ObjetSupBis->Text());
+    cbo_TypeDégats->setText(QString());
+    m_typeChargé = -1;
+    ViderObjetSup();
+}
+
 // reprise: the step run again by a degree choice, which shows no message for a degree that
 // takes no needed object.
 void frm_ArtisanatsManuels::ChoisirTypeDégats(bool reprise)
@@ -66,11 +76,7 @@ void frm_ArtisanatsManuels::ChoisirTypeDégats(bool reprise)
             txt_ObjetSup->setText(base + suffixeType);
             Dialogues::courants().MsgBox(kSansDegré);
         }
-        txt_ObjetSup->setText(base);
-        cbo_TypeDégats->setText(QString());
-        m_typeChargé = -1;
-        // No needed object at this degree: its rows and cost leave the figures.
-        ViderObjetSup();
+        SansObjetSup();
         return;
     }
     const QString nomComplet = base + suffixeType + suffixeDegré;
@@ -89,7 +95,12 @@ void frm_ArtisanatsManuels::ChoisirTypeDégats(bool reprise)
         if (rs->Eof()) {
             Dialogues::courants().MsgBox(
                 QStringLiteral("L'objet nécessaire « %1 » est absent de la base d'alchimie.").arg(nomComplet));
-            RevenirAuTypeChargé();
+            // A damage-type choice keeps the needed object loaded; after a degree choice that one
+            // belongs to the previous degree and leaves the figures.
+            if (reprise)
+                SansObjetSup();
+            else
+                RevenirAuTypeChargé();
             return;
         }
         niveau = rs->Fields(QStringLiteral("NiveauCraft")).texte();

@@ -1,0 +1,199 @@
+// The row prices of the magic crafts screen, the alchemy and spellcraft figures, the typed counts
+// and the add-to-basket button of both panels.
+#include "crafts/magic/frm_ArtisanatsMagiques.h"
+
+#include "crafts/commun/conventions.h"
+#include "platform/dialogs/dialogues.h"
+#include "platform/numbers/nombres.h"
+#include "shell/programme.h"
+
+using namespace commun;
+
+namespace {
+
+bool vautZéro(const TextBox* b)
+{
+    const auto v = nombres::réel(b->Text());
+    return v && *v == 0;
+}
+
+// The row price of a quantity and a unit price: "0" when both are empty, otherwise their product
+// (nothing when either is not a number).
+QString prixLigne(const TextBox* quantité, const TextBox* unitaire)
+{
+    if (quantité->Text().isEmpty() && unitaire->Text().isEmpty())
+        return TexteNeutre::Nombre;
+    return texte(produit(LireMontant(unitaire), LireMontant(quantité)));
+}
+
+// A sale price box (a double) read as an amount: rounded to four decimals.
+Chiffre venteArrondie(const TextBox* b) { return arrondi(nombres::réel(b->Text())); }
+
+template <std::size_t N>
+Chiffre sommeDes(const std::array<TextBox*, N>& boîtes)
+{
+    Chiffre total = Montant();
+    for (const TextBox* b : boîtes)
+        total = somme(total, LireMontant(b));
+    return total;
+}
+
+}  // namespace
+
+// ----- Row prices -----
+
+void frm_ArtisanatsMagiques::txt_PrixIngdtUnitaire_Change(int i)
+{
+    txt_PrixIngdt[i]->setText(prixLigne(txt_IngdtQté[i], txt_PrixIngdtUnitaire[i]));
+    DéciderSaisieIngrédient(i);
+}
+
+// A row whose data gives no price (a real material at 0) is typed by the crafter.
+void frm_ArtisanatsMagiques::DéciderSaisieIngrédient(int i)
+{
+    PrixSaisissable(txt_PrixIngdt[i], !txt_Ingdt[i]->Text().isEmpty() && vautZéro(txt_PrixIngdtUnitaire[i]));
+}
+
+void frm_ArtisanatsMagiques::DéciderSaisieObjetSup() { PrixSaisissable(txt_PrixMatSup[1], vautZéro(txt_PrixMatSuptUnitaire[1])); }
+
+void frm_ArtisanatsMagiques::DéciderToutesSaisies()
+{
+    for (int i = 0; i < 6; ++i)
+        DéciderSaisieIngrédient(i);
+    DéciderSaisieObjetSup();
+}
+
+void frm_ArtisanatsMagiques::txt_PrixIngdt_Change(int i)
+{
+    if (txt_PrixIngdt[i]->Text().isEmpty())
+        txt_PrixIngdt[i]->setText(TexteNeutre::Nombre);
+    if (txt_PrixIngdt[i]->Locked())
+        return;
+    if (PanneauAlchimie())
+        CalculerPrixAlchimie();
+    else
+        CalculerPrixArcanes();
+}
+
+void frm_ArtisanatsMagiques::txt_PrixMatSuptUnitaire_Change(int i)
+{
+    txt_PrixMatSup[i]->setText(prixLigne(txt_MatSupQté[i], txt_PrixMatSuptUnitaire[i]));
+    if (i == 1)
+        DéciderSaisieObjetSup();
+}
+
+// A price typed into the needed object's second row counts at once on either panel.
+void frm_ArtisanatsMagiques::txt_PrixMatSup2_Change()
+{
+    if (txt_PrixMatSup[1]->Text().isEmpty())
+        txt_PrixMatSup[1]->setText(TexteNeutre::Nombre);
+    if (txt_PrixMatSup[1]->Locked())
+        return;
+    if (PanneauAlchimie())
+        CalculerPrixAlchimie();
+    else if (lbl_Artisanat->Caption() == u"Arcanes")
+        CalculerPrixArcanes();
+}
+
+// ----- Figures -----
+
+// The needed objects: their count × the sum of their four rows, written into its box.
+Chiffre frm_ArtisanatsMagiques::CoûtObjetNécessaire()
+{
+    const Chiffre coût = produit(sommeDes(txt_PrixMatSup), LireCompte(txt_NbAlchimieObjetSup));
+    Écrire(txt_AlchimieObjetSUpPrixCoûtant, coût);
+    return LireMontant(txt_AlchimieObjetSUpPrixCoûtant);
+}
+
+void frm_ArtisanatsMagiques::CalculerPrixAlchimie()
+{
+    if (m_enRéinitialisation)
+        return;
+    const Chiffre objets = somme(CoûtObjetNécessaire(), sommeDes(txt_PrixIngdt));
+    Écrire(txt_PrixCoûtantAlchimie, produit(objets, LireCompte(txt_NbObjetAlchimie)));
+    Écrire(txt_PrixVenteAlchimie, avecMarge(LireMontant(txt_PrixCoûtantAlchimie), MargeAlchimie));
+}
+
+// One gem, its failed tries, the number made, and everything together. The cost of one gem is
+// the needed objects and the six rows: the alchemy count does not enter it.
+void frm_ArtisanatsMagiques::CalculerPrixArcanes()
+{
+    if (m_enRéinitialisation)
+        return;
+    Écrire(txt_ArcanesPrixCoûtant, somme(CoûtObjetNécessaire(), sommeDes(txt_PrixIngdt)));
+    const Chiffre coût = LireMontant(txt_ArcanesPrixCoûtant);
+    Écrire(txt_ArcanesPrixVente, avecMarge(coût, MargeArcanes));
+
+    const Chiffre perte = différence(coût, LireMontant(txt_ArcanesPrixRevente));
+    TexteTemp = texte(perte);
+    const Compte essais = LireCompte(txt_ArcanesNbEssais);
+    Écrire(txt_ArcanesPrixCoûtantQualité, somme(coût, produit(LireMontant(TexteTemp), essais)));
+    std::optional<double> pertesVendues = avecMarge(LireMontant(TexteTemp), EssaiArcanes);
+    if (pertesVendues && essais)
+        *pertesVendues *= *essais;
+    else
+        pertesVendues.reset();
+    Écrire(txt_ArcanesPrixVenteQualité, somme(venteArrondie(txt_ArcanesPrixVente), arrondi(pertesVendues)));
+
+    const Compte gemmes = LireCompte(txt_ArcanesNbObjet);
+    Écrire(txt_ArcanesPrixCoûtantQuantité, produit(coût, gemmes));
+    std::optional<double> venteQuantité = nombres::réel(txt_ArcanesPrixVente->Text());
+    if (venteQuantité && gemmes)
+        *venteQuantité *= *gemmes;
+    else
+        venteQuantité.reset();
+    Écrire(txt_ArcanesPrixVenteQuantité, venteQuantité);
+
+    Écrire(txt_ArcanesPrixCoûtantTotal,
+           différence(somme(LireMontant(txt_ArcanesPrixCoûtantQualité), LireMontant(txt_ArcanesPrixCoûtantQuantité)), coût));
+    Écrire(txt_ArcanesPrixVenteTotal,
+           différence(somme(LireMontant(txt_ArcanesPrixVenteQualité), venteArrondie(txt_ArcanesPrixVenteQuantité)),
+                      venteArrondie(txt_ArcanesPrixVente)));
+}
+
+// ----- Typed counts -----
+
+void frm_ArtisanatsMagiques::txt_NbObjetAlchimie_Change()
+{
+    if (txt_NbObjetAlchimie->Text().isEmpty())
+        txt_NbObjetAlchimie->setText(TexteNeutre::Compte);
+    CalculerPrixAlchimie();
+}
+
+void frm_ArtisanatsMagiques::txt_ArcanesNbEssais_Change()
+{
+    if (txt_ArcanesNbEssais->Text().isEmpty())
+        txt_ArcanesNbEssais->setText(TexteNeutre::Nombre);
+    CalculerPrixArcanes();
+}
+
+void frm_ArtisanatsMagiques::txt_ArcanesNbObjet_Change()
+{
+    if (txt_ArcanesNbObjet->Text().isEmpty())
+        txt_ArcanesNbObjet->setText(TexteNeutre::Compte);
+    CalculerPrixArcanes();
+}
+
+// ----- Basket -----
+
+// One line for the panel in force. A panel whose figures belong to no loaded recipe, or whose
+// choosers no longer name the recipe loaded (a text typed since), adds nothing.
+void frm_ArtisanatsMagiques::cmd_AjouterPanier_Click()
+{
+    Variables& v = variables();
+    if (PanneauAlchimie()) {
+        if (cbo_Objet->Text().isEmpty() || !m_recetteAlchimie.chargée() || NomObjetAlchimie() != m_nomAlchimie) {
+            Dialogues::courants().MsgBox(QStringLiteral("Aucun objet sélectionné."));
+            return;
+        }
+        AjouterLigneCalculée(v.BaseGlobale, NomObjetAlchimie(), txt_NbObjetAlchimie, txt_PrixCoûtantAlchimie,
+                             txt_PrixVenteAlchimie);
+        return;
+    }
+    if (cbo_DegréGemmes->Text().isEmpty() || !m_recetteArcanes.chargée() || NomGemme() != m_nomGemme) {
+        Dialogues::courants().MsgBox(QStringLiteral("Aucune gemme sélectionnée."));
+        return;
+    }
+    AjouterLigneCalculée(v.BaseGlobale, NomGemme(), txt_ArcanesNbObjet, txt_ArcanesPrixCoûtantTotal,
+                         txt_ArcanesPrixVenteTotal);
+}
