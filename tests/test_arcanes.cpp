@@ -95,6 +95,22 @@ TEST_F(TestArcanes, LesDeuxCôtésNommentLaMêmeGemme)
     choisir(f.cbo_DegréGemmes, QStringLiteral("brut"));
     EXPECT_EQ(f.cbo_DegréBonus->Text(), QStringLiteral("+1"));
     EXPECT_EQ(f.txt_Ingdt[3]->Text(), QStringLiteral("Éclat de lumière"));
+
+    // A sub-type that the current bonus type does not give: the bonus side takes the sub-type's
+    // bonus type, with its values and its family's degrees, and the gem loads.
+    choisir(f.cbo_TypeBonus, QStringLiteral("Points de vie"));
+    choisir(f.cbo_SousTypeGemmes, QStringLiteral("Ardent"));
+    EXPECT_EQ(f.cbo_TypeBonus->Text(), QStringLiteral("Caractéristiques"));
+    EXPECT_EQ(f.cbo_SousTypeBonus->Text(), QStringLiteral("Force"));
+    EXPECT_EQ(f.txt_Degré->Text(), QStringLiteral("2"));
+    EXPECT_TRUE(entrées(f.cbo_SousTypeBonus).contains(QStringLiteral("Vivacité")));
+    EXPECT_FALSE(f.pct_IconeArcanes->Picture().isNull());
+    choisir(f.cbo_DegréGemmes, QStringLiteral("poli"));
+    EXPECT_EQ(f.cbo_DegréBonus->Text(), QStringLiteral("+16"));
+    EXPECT_EQ(f.txt_Ingdt[1]->Text(), QStringLiteral("Liquide ardent"));
+    EXPECT_NE(f.txt_ArcanesPrixCoûtant->Text(), QStringLiteral("0"));
+    choisir(f.cbo_DegréBonus, QStringLiteral("+7"));
+    EXPECT_EQ(f.cbo_DegréGemmes->Text(), QStringLiteral("grossier"));
     EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
 }
 

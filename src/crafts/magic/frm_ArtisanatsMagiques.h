@@ -15,6 +15,7 @@
 #include "platform/controls/form.h"
 
 #include <array>
+#include <functional>
 
 class frm_ArtisanatsMagiques : public Form {
 public:
@@ -224,7 +225,8 @@ private:
     bool GemmeÀDegréUnique() const;
     QString ColonneDegré() const;
     void RemplirDegrésBonus();
-    void ChoisirSousType(const QString& requête, const QVariantList& paramètres, ComboBox* autreCôté, const QString& champ);
+    bool RemplirCôtéBonus(const QString& typeBonus);
+    void ChoisirSousType(const std::function<void()>& écrireAutreCôté);
     void ChoisirDegré(ComboBox* degrés, bool côtéGemme);
     bool ChargerGemme();
     QString NomGemme() const;

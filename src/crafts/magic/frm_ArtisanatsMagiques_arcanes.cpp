@@ -77,14 +77,29 @@ void frm_ArtisanatsMagiques::cbo_TypeGemmes_Click()
 }
 
 // The bonus value of the sub-type: among several, the one of the current bonus type first, so
-// that the two bonus choosers name one recipe.
+// that the two bonus choosers name one recipe. A sub-type that the current bonus type does not
+// give brings its own bonus type, with that type's values and degrees.
 void frm_ArtisanatsMagiques::cbo_SousTypeGemmes_Click()
 {
-    ChoisirSousType(QStringLiteral("SELECT \"Bonus\" FROM \"R_ArcanesObjets\" "
-                                   "WHERE \"Arcanes_Produits.Nom\" = ? AND \"Arcanes_ProduitsDétaillés.Nom\" = ? "
-                                   "ORDER BY \"Arcanes_Bonus.Nom\" = ? DESC, \"Num\""),
-                    {cbo_TypeGemmes->Text(), cbo_SousTypeGemmes->Text(), cbo_TypeBonus->Text()}, cbo_SousTypeBonus,
-                    QStringLiteral("Bonus"));
+    ChoisirSousType([this] {
+        Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
+        auto rs = royaume->OpenRecordset(
+            QStringLiteral("SELECT \"Bonus\", \"Arcanes_Bonus.Nom\" FROM \"R_ArcanesObjets\" "
+                           "WHERE \"Arcanes_Produits.Nom\" = ? AND \"Arcanes_ProduitsDétaillés.Nom\" = ? "
+                           "ORDER BY \"Arcanes_Bonus.Nom\" = ? DESC, \"Num\""),
+            {cbo_TypeGemmes->Text(), cbo_SousTypeGemmes->Text(), cbo_TypeBonus->Text()}, db::Snapshot);
+        if (rs->Eof()) {
+            cbo_SousTypeBonus->setText(QString());
+            return;
+        }
+        const QString typeBonus = rs->Fields(QStringLiteral("Arcanes_Bonus.Nom")).texte();
+        if (typeBonus != cbo_TypeBonus->Text()) {
+            cbo_TypeBonus->setText(typeBonus);
+            cbo_SousTypeBonus->Clear();
+            RemplirCôtéBonus(typeBonus);
+        }
+        cbo_SousTypeBonus->setText(rs->Fields(QStringLiteral("Bonus")).texte());
+    });
 }
 
 void frm_ArtisanatsMagiques::cbo_DegréGemmes_Click() { ChoisirDegré(cbo_DegréGemmes, true); }
@@ -100,13 +115,8 @@ void frm_ArtisanatsMagiques::cbo_TypeBonus_Click()
     lbl_ArcanesDegré->setVisible(false);
     RéinitialiserChamps();
     const QString bonus = cbo_TypeBonus->Text();
-    RemplirListe(QStringLiteral("SELECT \"Bonus\" FROM \"R_Arcanes\" WHERE \"Arcanes_Bonus.Nom\" = ?"), {bonus},
-                 cbo_SousTypeBonus, QStringLiteral("Bonus"));
-    if (!AfficherChamp(QStringLiteral("SELECT \"Degré\" FROM \"Arcanes_Bonus\" WHERE \"Nom\" = ?"), {bonus}, txt_Degré,
-                       QStringLiteral("Degré")))
+    if (!RemplirCôtéBonus(bonus))
         return;
-    TexteTemp = ColonneDegré();
-    RemplirDegrésBonus();
     AfficherChamp(QStringLiteral("SELECT DISTINCT \"Arcanes_Produits.Nom\", \"Arcanes_Bonus.Nom\" FROM \"R_Arcanes\" "
                                  "WHERE \"Arcanes_Bonus.Nom\" = ? ORDER BY 1, 2"),
                   {bonus}, cbo_TypeGemmes, QStringLiteral("Arcanes_Produits.Nom"));
@@ -116,23 +126,38 @@ void frm_ArtisanatsMagiques::cbo_TypeBonus_Click()
 
 void frm_ArtisanatsMagiques::cbo_SousTypeBonus_Click()
 {
-    ChoisirSousType(QStringLiteral("SELECT \"Arcanes_ProduitsDétaillés.Nom\" FROM \"R_ArcanesObjets\" "
-                                   "WHERE \"Arcanes_Bonus.Nom\" = ? AND \"Bonus\" = ? ORDER BY \"Num\""),
-                    {cbo_TypeBonus->Text(), cbo_SousTypeBonus->Text()}, cbo_SousTypeGemmes,
-                    QStringLiteral("Arcanes_ProduitsDétaillés.Nom"));
+    ChoisirSousType([this] {
+        AfficherChamp(QStringLiteral("SELECT \"Arcanes_ProduitsDétaillés.Nom\" FROM \"R_ArcanesObjets\" "
+                                     "WHERE \"Arcanes_Bonus.Nom\" = ? AND \"Bonus\" = ? ORDER BY \"Num\""),
+                      {cbo_TypeBonus->Text(), cbo_SousTypeBonus->Text()}, cbo_SousTypeGemmes,
+                      QStringLiteral("Arcanes_ProduitsDétaillés.Nom"));
+    });
 }
 
-// A sub-type or a bonus value chosen: the degree choosers shown empty, the matching text written
-// on the other side (by the query given), then the gem's icon.
-void frm_ArtisanatsMagiques::ChoisirSousType(const QString& requête, const QVariantList& paramètres, ComboBox* autreCôté,
-                                             const QString& champ)
+// The bonus side of a bonus type: its values, its naming family, and the degrees in that family.
+// False when the type has no family (a type typed that names no bonus).
+bool frm_ArtisanatsMagiques::RemplirCôtéBonus(const QString& typeBonus)
+{
+    RemplirListe(QStringLiteral("SELECT \"Bonus\" FROM \"R_Arcanes\" WHERE \"Arcanes_Bonus.Nom\" = ?"), {typeBonus},
+                 cbo_SousTypeBonus, QStringLiteral("Bonus"));
+    if (!AfficherChamp(QStringLiteral("SELECT \"Degré\" FROM \"Arcanes_Bonus\" WHERE \"Nom\" = ?"), {typeBonus},
+                       txt_Degré, QStringLiteral("Degré")))
+        return false;
+    TexteTemp = ColonneDegré();
+    RemplirDegrésBonus();
+    return true;
+}
+
+// A sub-type or a bonus value chosen: the degree choosers shown empty, the matching texts written
+// on the other side, then the gem's icon.
+void frm_ArtisanatsMagiques::ChoisirSousType(const std::function<void()>& écrireAutreCôté)
 {
     Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
     Montrer({cbo_DegréBonus, cbo_DegréGemmes, lbl_ArcanesDegré}, true);
     cbo_DegréBonus->setText(QString());
     cbo_DegréGemmes->setText(QString());
     RéinitialiserChamps();
-    AfficherChamp(requête, paramètres, autreCôté, champ);
+    écrireAutreCôté();
     if (!AfficherChamp(QStringLiteral("SELECT \"Icône\" FROM \"R_ArcanesObjets\" "
                                       "WHERE \"Arcanes_Bonus.Nom\" = ? AND \"Bonus\" = ? ORDER BY \"Num\""),
                        {cbo_TypeBonus->Text(), cbo_SousTypeBonus->Text()}, txt_IcôneArcanes, QStringLiteral("Icône")))
