@@ -136,7 +136,7 @@ QString dossierSkin(const QString& skin) { return cheminProgramme(QStringLiteral
 
 QString cheminBaseSkin(const QString& skin) { return dossierSkin(skin) + u'/' + skin + QStringLiteral(".mdb"); }
 
-std::optional<QString> vérifier(const QString& skin, const QString& taille)
+std::optional<QString> vérifier(const QString& skin, const QString& taille, std::unique_ptr<db::Database>* ouverte)
 {
     const auto refus = [&](const QString& raison) {
         return QStringLiteral("L'habillage « %1 » ne peut pas être appliqué en résolution « %2 » : %3.")
@@ -168,6 +168,8 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille)
             if (propre->Eof())
                 return refus(QStringLiteral("la table %1 n'a pas de ligne pour l'écran %2 lui-même").arg(table, e.nom));
         }
+        if (ouverte)
+            *ouverte = std::move(base);
     } catch (const db::Erreur& erreur) {
         return refus(erreur.message());
     }
@@ -204,6 +206,26 @@ Form* écranDuProgramme(const QString& nom)
 
 using namespace Habillage;
 
+namespace {
+
+// The skin database for one step: the connection held for the whole change when there is one,
+// else one of the step's own, closed at its end.
+class BaseDuSkin {
+public:
+    explicit BaseDuSkin(Variables& v) : m_v(v)
+    {
+        if (!v.BaseSecondaire || v.BaseSecondaire->chemin() != v.CheminBaseSkin)
+            m_propre.emplace(v.BaseSecondaire, v.CheminBaseSkin, &v.EnregSecondaire);
+    }
+    db::Database* operator->() const { return m_v.BaseSecondaire.get(); }
+
+private:
+    Variables& m_v;
+    std::optional<db::BaseOuverte> m_propre;
+};
+
+}  // namespace
+
 // ----- The home screen's skin and layout handlers -----
 
 void frm_Accueil::txt_Skin_Change()
@@ -212,8 +234,12 @@ void frm_Accueil::txt_Skin_Change()
         return;
     // A skin that cannot be applied changes nothing; the settings screen says why before it
     // writes the box.
-    if (vérifier(txt_Skin->Text(), txt_Résolution->Text()))
+    std::unique_ptr<db::Database> ouverte;
+    if (vérifier(txt_Skin->Text(), txt_Résolution->Text(), &ouverte))
         return;
+    // The skin database read by the check serves the pictures and the layout, then closes.
+    Variables& v = variables();
+    const db::BaseOuverte base(v.BaseSecondaire, std::move(ouverte), &v.EnregSecondaire);
     AppliquerSkin();
     // When the layout of the size in force could not be applied, the new skin lays it out.
     if (!m_miseEnPageAppliquée)
@@ -222,11 +248,14 @@ void frm_Accueil::txt_Skin_Change()
 
 void frm_Accueil::txt_Résolution_Change()
 {
-    if (const auto manque = vérifier(txt_Skin->Text(), txt_Résolution->Text())) {
+    std::unique_ptr<db::Database> ouverte;
+    if (const auto manque = vérifier(txt_Skin->Text(), txt_Résolution->Text(), &ouverte)) {
         m_miseEnPageAppliquée = false;
         Dialogues::courants().MsgBox(*manque + QStringLiteral(" Les écrans gardent leur présentation d'origine."));
         return;
     }
+    Variables& v = variables();
+    const db::BaseOuverte base(v.BaseSecondaire, std::move(ouverte), &v.EnregSecondaire);
     AppliquerSkin();
     MettreEnPage();
 }
@@ -257,7 +286,7 @@ void frm_Accueil::AppliquerSkin()
     const QString skin = txt_Skin->Text();
     v.DossierSkin = dossierSkin(skin) + u'/';
     v.CheminBaseSkin = cheminBaseSkin(skin);
-    const db::BaseOuverte base(v.BaseSecondaire, v.CheminBaseSkin, &v.EnregSecondaire);
+    const BaseDuSkin base(v);
     for (const ÉcranHabillé& e : écrans()) {
         DéfinirDossierImages(e.nom);
         Form* f = écranDuProgramme(e.nom);
@@ -282,7 +311,7 @@ void frm_Accueil::AppliquerRésolution(int16_t indexFeuille)
         return;
     Form& S = *chargées[size_t(indexFeuille)];
     const QString N = S.Name();
-    const db::BaseOuverte base(v.BaseSecondaire, v.CheminBaseSkin, &v.EnregSecondaire);
+    const BaseDuSkin base(v);
     v.EnregSecondaire = base->OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {N},
                                             db::Snapshot);
     // A screen without its row, its table or its own row keeps its layout.

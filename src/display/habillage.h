@@ -6,10 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class Form;
+namespace db {
+class Database;
+}
 
 namespace Habillage {
 
@@ -47,7 +51,9 @@ QString cheminBaseSkin(const QString& skin);
 // row of every screen, each screen's layout table and the screen's own row in it. None when all
 // are there, else a French message naming the first that is missing. Missing pictures do not
 // count: a control whose picture file is absent keeps the picture it has.
-std::optional<QString> vérifier(const QString& skin, const QString& taille);
+// When it can, and ouverte is given, the skin database it read stays open there for the caller.
+std::optional<QString> vérifier(const QString& skin, const QString& taille,
+                                std::unique_ptr<db::Database>* ouverte = nullptr);
 
 // The screen of that name, loaded if it was not yet; none for a name that is not one of the ten.
 Form* écranDuProgramme(const QString& nom);

@@ -534,6 +534,13 @@ BaseOuverte::BaseOuverte(std::unique_ptr<Database>& base, const QString& chemin,
     m_base = Database::OpenDatabase(chemin);
 }
 
+BaseOuverte::BaseOuverte(std::unique_ptr<Database>& base, std::unique_ptr<Database> ouverte,
+                         std::unique_ptr<Recordset>* enreg)
+    : m_base(base), m_enreg(enreg)
+{
+    m_base = std::move(ouverte);
+}
+
 BaseOuverte::~BaseOuverte()
 {
     if (m_enreg && *m_enreg) {

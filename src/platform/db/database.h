@@ -175,6 +175,9 @@ private:
 class BaseOuverte {
 public:
     BaseOuverte(std::unique_ptr<Database>& base, const QString& chemin, std::unique_ptr<Recordset>* enreg = nullptr);
+    // Takes into the handle a database its caller has already opened.
+    BaseOuverte(std::unique_ptr<Database>& base, std::unique_ptr<Database> ouverte,
+                std::unique_ptr<Recordset>* enreg = nullptr);
     ~BaseOuverte();
     BaseOuverte(const BaseOuverte&) = delete;
     BaseOuverte& operator=(const BaseOuverte&) = delete;
