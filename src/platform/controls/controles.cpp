@@ -361,8 +361,15 @@ void Label::setCaption(const QString& c)
 void Label::ajuster()
 {
     if (m_auto) {
-        m_width = (fontMetrics().horizontalAdvance(text()) + 4) * kTwipsParPixel;
-        m_height = std::max(m_height, fontMetrics().height() * kTwipsParPixel);
+        if (m_largeurMesurée < 0 || text() != m_texteMesuré || font() != m_policeMesurée) {
+            const QFontMetrics mesure = fontMetrics();
+            m_texteMesuré = text();
+            m_policeMesurée = font();
+            m_largeurMesurée = mesure.horizontalAdvance(m_texteMesuré);
+            m_hauteurMesurée = mesure.height();
+        }
+        m_width = (m_largeurMesurée + 4) * kTwipsParPixel;
+        m_height = std::max(m_height, m_hauteurMesurée * kTwipsParPixel);
     }
     placer();
 }
