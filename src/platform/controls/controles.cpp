@@ -6,6 +6,7 @@
 #include "platform/pictures/images.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +35,31 @@ void appliquerPolice(QWidget* w, double points)
     f.setPointSizeF(points);
     w->setFont(f);
 }
+// A caption in a font: the width of its text and the height of a line, in pixels. Measured once
+// for each text, font and resolution: many labels of the screens share their captions, and a
+// change of screen size gives back fonts already seen.
+struct CléMesure {
+    QString texte;
+    QFont police;
+    int dpi;
+    bool operator==(const CléMesure&) const = default;
+};
+
+size_t qHash(const CléMesure& c, size_t graine = 0) { return qHashMulti(graine, c.texte, c.police, c.dpi); }
+
+QSize mesurer(const QLabel& l)
+{
+    static QHash<CléMesure, QSize> mesures;
+    CléMesure clé{l.text(), l.font(), l.logicalDpiY()};
+    const auto trouvée = mesures.constFind(clé);
+    if (trouvée != mesures.cend())
+        return *trouvée;
+    const QFontMetrics m = l.fontMetrics();
+    const QSize mesure(m.horizontalAdvance(clé.texte), m.height());
+    mesures.insert(std::move(clé), mesure);
+    return mesure;
+}
+
 }  // namespace
 
 // ----- Contrôle -----
@@ -361,15 +387,9 @@ void Label::setCaption(const QString& c)
 void Label::ajuster()
 {
     if (m_auto) {
-        if (m_largeurMesurée < 0 || text() != m_texteMesuré || font() != m_policeMesurée) {
-            const QFontMetrics mesure = fontMetrics();
-            m_texteMesuré = text();
-            m_policeMesurée = font();
-            m_largeurMesurée = mesure.horizontalAdvance(m_texteMesuré);
-            m_hauteurMesurée = mesure.height();
-        }
-        m_width = (m_largeurMesurée + 4) * kTwipsParPixel;
-        m_height = std::max(m_height, m_hauteurMesurée * kTwipsParPixel);
+        const QSize mesure = mesurer(*this);
+        m_width = (mesure.width() + 4) * kTwipsParPixel;
+        m_height = std::max(m_height, mesure.height() * kTwipsParPixel);
     }
     placer();
 }

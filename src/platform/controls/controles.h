@@ -167,12 +167,6 @@ public:
 private:
     void ajuster();
     bool m_auto;
-    // The caption and font last measured, and their width and height in pixels: a label laid
-    // out again with the same caption and font is not measured again.
-    QString m_texteMesuré;
-    QFont m_policeMesurée;
-    int m_largeurMesurée = -1;
-    int m_hauteurMesurée = 0;
 };
 
 // A picture without frame. Without Stretch it takes the size of its picture.
