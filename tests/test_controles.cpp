@@ -52,7 +52,7 @@ TEST_F(Contrôles, ZoneDeTexteNeDéclencheQuePourUnTexteDifférent)
     // Typing runs the handler for each change of the text.
     vus.clear();
     boîte->Change = [&] { vus << boîte->Text(); };
-    boîte->setCursorPosition(1);
+    boîte->saisie()->setCursorPosition(1);
     QTest::keyClicks(boîte, QStringLiteral("12"));
     EXPECT_EQ(vus, (QStringList{QStringLiteral("01"), QStringLiteral("012")}));
 }
@@ -82,11 +82,12 @@ TEST_F(Contrôles, ListeDéroulanteTriéeEtClicSurChangementDeSélection)
     EXPECT_EQ(clics, 1);
 
     // The person's pick runs the handler only for another entry.
-    liste->QComboBox::setCurrentIndex(1);
-    emit liste->activated(1);
+    QComboBox* déroulante = liste->saisie();
+    déroulante->setCurrentIndex(1);
+    emit déroulante->activated(1);
     EXPECT_EQ(clics, 1);
-    liste->QComboBox::setCurrentIndex(4);
-    emit liste->activated(4);
+    déroulante->setCurrentIndex(4);
+    emit déroulante->activated(4);
     EXPECT_EQ(clics, 2);
     EXPECT_EQ(liste->Text(), QStringLiteral("Zoé"));
 
