@@ -29,8 +29,19 @@ QColor couleurDepuisNuméro(int numéro)
 int numéroDeCouleur(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
 namespace {
-constexpr double kPoliceParDéfaut = 8.25;
+// Gives a colour role of a widget's palette a colour; a colour it already has changes nothing.
+void colorer(QWidget* w, QPalette::ColorRole rôle, int numéro)
+{
+    const QColor couleur = couleurDepuisNuméro(numéro);
+    if (w->palette().color(rôle) == couleur)
+        return;
+    QPalette p = w->palette();
+    p.setColor(rôle, couleur);
+    w->setPalette(p);
+}
+}  // namespace
 
+namespace {
 void appliquerPolice(QWidget* w, double points)
 {
     QFont f = w->font();
@@ -70,7 +81,9 @@ Contrôle::Contrôle(QWidget* w, Form* f, const QString& nom, int left, int top,
     : m_w(w), m_form(f), m_left(left), m_top(top), m_width(width), m_height(height)
 {
     w->setObjectName(nom);
-    appliquerPolice(w, kPoliceParDéfaut);
+    // A screen's controls take its font, of the default size (see Form).
+    if (w->font().pointSizeF() != kPoliceParDéfaut)
+        appliquerPolice(w, kPoliceParDéfaut);
     placer();
     // Shown unless hidden: a control of a hidden screen still counts as visible.
     w->setVisible(true);
@@ -229,21 +242,11 @@ void TextBox::resizeEvent(QResizeEvent* e)
 
 int TextBox::BackColor() const { return numéroDeCouleur(palette().color(QPalette::Base)); }
 
-void TextBox::setBackColor(int numéro)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Base, couleurDepuisNuméro(numéro));
-    setPalette(p);
-}
+void TextBox::setBackColor(int numéro) { colorer(this, QPalette::Base, numéro); }
 
 int TextBox::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::Text)); }
 
-void TextBox::setForeColor(int numéro)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Text, couleurDepuisNuméro(numéro));
-    setPalette(p);
-}
+void TextBox::setForeColor(int numéro) { colorer(this, QPalette::Text, numéro); }
 
 void TextBox::setCentré(bool centré) { setAlignment(centré ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter); }
 
@@ -479,12 +482,7 @@ void ComboBox::setFontSize(double points)
 
 int ComboBox::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::Text)); }
 
-void ComboBox::setForeColor(int numéro)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Text, couleurDepuisNuméro(numéro));
-    setPalette(p);
-}
+void ComboBox::setForeColor(int numéro) { colorer(this, QPalette::Text, numéro); }
 
 // ----- ListBox -----
 
@@ -629,12 +627,7 @@ void Label::setHeight(int twips)
 
 int Label::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::WindowText)); }
 
-void Label::setForeColor(int numéro)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, couleurDepuisNuméro(numéro));
-    setPalette(p);
-}
+void Label::setForeColor(int numéro) { colorer(this, QPalette::WindowText, numéro); }
 
 void Label::setCentré(bool centré) { setAlignment(centré ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop); }
 

@@ -24,6 +24,8 @@
 class Form;
 
 constexpr int kTwipsParPixel = 15;
+// The font size of a control until it is given one.
+constexpr double kPoliceParDéfaut = 8.25;
 int pixels(int twips);
 
 QColor couleurDepuisNuméro(int numéro);
