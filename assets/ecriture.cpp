@@ -268,7 +268,14 @@ void Production::png(const QString& chemin, const QImage& image) {
     noter(chemin, image.save(complet, "PNG") ? QString() : QStringLiteral("écriture impossible"));
 }
 
-void Production::integree(const QString& nom, const QImage& image) { integrees_.emplace_back(nom, donneesPng(image)); }
+void Production::integree(const QString& nom, const QImage& image) {
+  const QImage relue = QImage::fromData(donneesPng(image), "PNG");
+  if (relue.isNull() || relue.colorCount() > 0 || relue.depth() != 32) {
+    erreurs_ << nom + QStringLiteral(" : image intégrée illisible ou de format inattendu");
+    return;
+  }
+  integrees_.emplace_back(nom, relue);
+}
 
 bool Production::ecrireTexte(const QString& chemin, const QByteArray& texte) {
   QFile fichier(QDir(dossierGenere_).filePath(chemin));
@@ -282,25 +289,27 @@ bool Production::ecrireTexte(const QString& chemin, const QByteArray& texte) {
 void Production::ecrireImagesIntegrees() {
   const QByteArray declaration =
       "namespace tavrel {\n"
-      "// PNG data of a picture built into the program, or an empty array for an unknown name.\n"
-      "QByteArray imageIntegree(const QString& nom);\n"
+      "// A picture built into the program, over the program's own pixels (read-only), or a null\n"
+      "// image for an unknown name.\n"
+      "QImage imageIntegree(const QString& nom);\n"
       "}\n";
   const QByteArray avertissement = "// Made by tavrel_generer_images (assets/) at each build: do not edit.\n";
   ecrireTexte(QStringLiteral("images_integrees.h"), avertissement +
                                                          "#pragma once\n\n"
-                                                         "#include <QByteArray>\n"
+                                                         "#include <QImage>\n"
                                                          "#include <QString>\n\n" +
                                                          declaration);
 
   QByteArray source = avertissement + "#include \"images_integrees.h\"\n\nnamespace {\n\n";
   QByteArray table;
   for (size_t i = 0; i < integrees_.size(); ++i) {
-    const auto& [nom, png] = integrees_[i];
+    const auto& [nom, image] = integrees_[i];
     const QByteArray tableau = "image" + QByteArray::number(static_cast<qulonglong>(i));
-    source += "const unsigned char " + tableau + "[] = {";
-    for (qsizetype k = 0; k < png.size(); ++k) {
-      source += (k % 20 == 0 ? "\n    " : " ");
-      source += QByteArray::number(static_cast<unsigned char>(png[k])) + ',';
+    const auto* octets = image.constBits();
+    source += "alignas(16) const unsigned char " + tableau + "[] = {";
+    for (qsizetype k = 0; k < image.sizeInBytes(); ++k) {
+      source += (k % 24 == 0 ? "\n    " : " ");
+      source += QByteArray::number(octets[k]) + ',';
     }
     source += "\n};\n\n";
     // The name as a string of octal escapes where it leaves ASCII.
@@ -310,23 +319,26 @@ void Production::ecrireImagesIntegrees() {
       if (u < 0x80 && u != '"' && u != '\\') litteral += c;
       else litteral += '\\' + QByteArray::number(u, 8);
     }
-    table += "    {\"" + litteral + "\", " + tableau + ", sizeof " + tableau + "},\n";
+    table += "    {\"" + litteral + "\", " + tableau + ", " + QByteArray::number(image.width()) + ", " +
+             QByteArray::number(image.height()) + ", " + QByteArray::number(image.bytesPerLine()) + ", " +
+             QByteArray::number(static_cast<int>(image.format())) + "},\n";
   }
   source += "struct ImageIntegree {\n"
             "  const char* nom;  // UTF-8\n"
-            "  const unsigned char* donnees;\n"
-            "  qsizetype taille;\n"
+            "  const unsigned char* pixels;\n"
+            "  int largeur, hauteur, octetsParLigne, format;\n"
             "};\n\n"
             "const ImageIntegree images[] = {\n" +
             table +
             "};\n\n"
             "}  // namespace\n\n"
             "namespace tavrel {\n\n"
-            "QByteArray imageIntegree(const QString& nom) {\n"
+            "QImage imageIntegree(const QString& nom) {\n"
             "  const QByteArray cle = nom.toUtf8();\n"
             "  for (const ImageIntegree& image : images) {\n"
             "    if (cle == image.nom)\n"
-            "      return QByteArray::fromRawData(reinterpret_cast<const char*>(image.donnees), image.taille);\n"
+            "      return QImage(image.pixels, image.largeur, image.hauteur, image.octetsParLigne,\n"
+            "                    static_cast<QImage::Format>(image.format));\n"
             "  }\n"
             "  return {};\n"
             "}\n\n"

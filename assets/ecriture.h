@@ -40,7 +40,8 @@ class Production {
   void ico(const QString& chemin, const QList<QImage>& images);
   void png(const QString& chemin, const QImage& image);
 
-  // A picture built into the program under `nom`, stored as PNG.
+  // A picture built into the program under `nom`: the pixels its PNG reads back as, stored
+  // as they are so that the program has nothing to decode.
   void integree(const QString& nom, const QImage& image);
 
   // Writes images_integrees.h and images_integrees.cpp into the generated folder.
@@ -58,7 +59,7 @@ class Production {
 
   QString dossierProgramme_, dossierGenere_;
   QStringList fichiers_, erreurs_;
-  std::vector<std::pair<QString, QByteArray>> integrees_;
+  std::vector<std::pair<QString, QImage>> integrees_;
 };
 
 }  // namespace tavrel::images

@@ -157,13 +157,15 @@ protected:
                 }
             }
     }
+    static void taper(TextBox* b, const QString& texte) { taper(b->saisie(), texte); }
     // Chooses an entry of a combo box's list, as the person's pick in its drop-down does.
     static void choisir(ComboBox* c, const QString& entrée)
     {
         const int i = c->findText(entrée);
         ASSERT_GE(i, 0) << entrée.toStdString();
-        c->QComboBox::setCurrentIndex(i);
-        emit c->activated(i);
+        QComboBox* déroulante = c->saisie();
+        déroulante->setCurrentIndex(i);
+        emit déroulante->activated(i);
     }
     static void choisir(ListBox* l, int ligne)
     {

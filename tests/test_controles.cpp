@@ -52,7 +52,7 @@ TEST_F(Contrôles, ZoneDeTexteNeDéclencheQuePourUnTexteDifférent)
     // Typing runs the handler for each change of the text.
     vus.clear();
     boîte->Change = [&] { vus << boîte->Text(); };
-    boîte->setCursorPosition(1);
+    boîte->saisie()->setCursorPosition(1);
     QTest::keyClicks(boîte, QStringLiteral("12"));
     EXPECT_EQ(vus, (QStringList{QStringLiteral("01"), QStringLiteral("012")}));
 }
@@ -82,11 +82,12 @@ TEST_F(Contrôles, ListeDéroulanteTriéeEtClicSurChangementDeSélection)
     EXPECT_EQ(clics, 1);
 
     // The person's pick runs the handler only for another entry.
-    liste->QComboBox::setCurrentIndex(1);
-    emit liste->activated(1);
+    QComboBox* déroulante = liste->saisie();
+    déroulante->setCurrentIndex(1);
+    emit déroulante->activated(1);
     EXPECT_EQ(clics, 1);
-    liste->QComboBox::setCurrentIndex(4);
-    emit liste->activated(4);
+    déroulante->setCurrentIndex(4);
+    emit déroulante->activated(4);
     EXPECT_EQ(clics, 2);
     EXPECT_EQ(liste->Text(), QStringLiteral("Zoé"));
 
@@ -231,4 +232,108 @@ TEST_F(Contrôles, UnÉchecArrêteLActionEtLeDitEnFrançais)
     EXPECT_EQ(étapes, QStringList{QStringLiteral("avant")});
     EXPECT_EQ(dialogues.messages, QStringList{QStringLiteral("La table X est absente de la base Y.")});
     Dialogues::définir(nullptr);
+}
+
+// A screen not yet shown makes its controls' Qt fields and measures its captions only when they
+// are needed. Whatever is done to it before, it then reads and shows as a screen shown all along.
+class ContrôlesDifférés : public ::testing::Test {
+protected:
+    ContrôlesDifférés() { montré.Show(); }
+    Fenêtres fenêtres;
+    ÉcranEssai caché{QStringLiteral("frm_Caché")};
+    ÉcranEssai montré{QStringLiteral("frm_Montré")};
+};
+
+TEST_F(ContrôlesDifférés, UneÉtiquetteMesuréePlusTardAMêmeTaille)
+{
+    // Each step is done to a label of each screen; the sizes read must agree after every one.
+    const std::vector<std::function<void(Label*)>> étapes = {
+        [](Label* l) { l->setFontSize(14); },
+        [](Label* l) { l->setFontSize(8.25); },  // the height stays the tallest font's
+        [](Label* l) { l->setCaption(QStringLiteral("Prix de revente à un PNJ :")); },
+        [](Label* l) { l->setFontSize(12); },
+        [](Label* l) { l->setHeight(150); },  // a height set replaces what the fonts before made
+        [](Label* l) { l->setFontSize(9); },
+        [](Label* l) { l->setWidth(30); },  // a label sized by its caption keeps its caption's width
+    };
+    auto* différée = new Label(&caché, QStringLiteral("lbl_Essai"), QStringLiteral("Niveau :"), 120, 120);
+    auto* directe = new Label(&montré, QStringLiteral("lbl_Essai"), QStringLiteral("Niveau :"), 120, 120);
+    for (size_t k = 0; k < étapes.size(); ++k) {
+        étapes[k](différée);
+        étapes[k](directe);
+        if (k % 2 == 1)  // read only now and then: unread steps add up as if each had been measured
+            continue;
+        EXPECT_EQ(différée->Width(), directe->Width()) << "étape " << k;
+        EXPECT_EQ(différée->Height(), directe->Height()) << "étape " << k;
+    }
+    EXPECT_GT(différée->Height(), 150);  // the 9 points' line
+    caché.Show();
+    EXPECT_EQ(différée->geometry(), directe->geometry());
+}
+
+TEST_F(ContrôlesDifférés, UneZoneDeTexteGardeTexteVerrouEtCouleurJusquÀSonChamp)
+{
+    auto* boîte = new TextBox(&caché, QStringLiteral("txt_Essai"), 150, 150, 1200, 285, QStringLiteral("12"));
+    QStringList vus;
+    boîte->Change = [&] { vus << boîte->Text(); };
+    boîte->setText(QStringLiteral("15"));
+    boîte->setCentré(true);
+    boîte->setBackColor(0xC0FFFF);
+    boîte->setLocked(true);
+    EXPECT_FALSE(boîte->saisieFaite());
+    EXPECT_EQ(vus, QStringList{QStringLiteral("15")});
+
+    // Typed into while its screen is hidden: the field is made and takes the keys.
+    boîte->setLocked(false);
+    QTest::keyClicks(boîte, QStringLiteral("3"));
+    ASSERT_TRUE(boîte->saisieFaite());
+    EXPECT_EQ(vus, (QStringList{QStringLiteral("15"), QStringLiteral("153")}));
+    QLineEdit* champ = boîte->saisie();
+    EXPECT_EQ(champ->text(), QStringLiteral("153"));
+    EXPECT_EQ(champ->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(numéroDeCouleur(champ->palette().color(QPalette::Base)), 0xC0FFFF);
+    boîte->setLocked(true);
+    EXPECT_TRUE(champ->isReadOnly());
+
+    // Shown, a box makes its field at once, over the whole box.
+    auto* autre = new TextBox(&caché, QStringLiteral("txt_Autre"), 150, 600, 1200, 285);
+    caché.Show();
+    ASSERT_TRUE(autre->saisieFaite());
+    EXPECT_EQ(autre->saisie()->geometry(), autre->rect());
+    // The Tab key goes from field to field in the order the boxes were made.
+    EXPECT_EQ(champ->nextInFocusChain(), autre);
+    EXPECT_EQ(autre->nextInFocusChain(), autre->saisie());
+}
+
+TEST_F(ContrôlesDifférés, UneListeDéroulanteGardeEntréesChoixEtHauteurJusquÀSonChamp)
+{
+    auto* différée = new ComboBox(&caché, QStringLiteral("cbo_Essai"), 0, 0, 1500, true);
+    auto* directe = new ComboBox(&montré, QStringLiteral("cbo_Essai"), 0, 0, 1500, true);
+    int clics = 0;
+    différée->Click = [&] { ++clics; };
+    for (ComboBox* c : {différée, directe}) {
+        c->AddItems({QStringLiteral("Zoé"), QStringLiteral("éric"), QStringLiteral("Alain")});
+        c->setFontSize(12);
+    }
+    EXPECT_EQ(différée->Height(), directe->Height());
+    EXPECT_GT(différée->Height(), 315);
+    différée->setListIndex(1);
+    EXPECT_EQ(clics, 1);
+    EXPECT_FALSE(différée->saisieFaite());
+
+    caché.Show();
+    ASSERT_TRUE(différée->saisieFaite());
+    QComboBox* déroulante = différée->saisie();
+    EXPECT_EQ(déroulante->count(), 3);
+    EXPECT_EQ(déroulante->itemText(0), QStringLiteral("Alain"));
+    EXPECT_EQ(déroulante->currentIndex(), 1);
+    EXPECT_EQ(déroulante->lineEdit()->text(), QStringLiteral("éric"));
+    EXPECT_EQ(différée->geometry(), directe->geometry());
+    // The person's pick in the drop-down runs the handler; an entry added later is in it too.
+    différée->AddItem(QStringLiteral("Bruno"));
+    EXPECT_EQ(déroulante->itemText(1), QStringLiteral("Bruno"));
+    déroulante->setCurrentIndex(3);
+    emit déroulante->activated(3);
+    EXPECT_EQ(clics, 2);
+    EXPECT_EQ(différée->Text(), QStringLiteral("Zoé"));
 }

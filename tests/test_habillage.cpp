@@ -135,6 +135,8 @@ TEST_F(Habillages, LeDémarrageHabilleEtMetEnPageLesDixÉcrans)
     EXPECT_EQ(accueil.cmd_Quitter->Left(), 10445);
     EXPECT_EQ(accueil.cmd_Quitter->Width(), 4166);
     EXPECT_NEAR(prog->Configuration().txt_NiveauForge->FontSize(), 8.25 * 1.28, 0.01);
+    // A screen not yet shown has made none of its editing fields.
+    EXPECT_FALSE(prog->Configuration().txt_NiveauForge->saisieFaite());
     // The basket keeps one layout and one picture folder for every size.
     EXPECT_EQ(prog->Panier().Width(), 12120);
     EXPECT_EQ(image(prog->Panier().cmd_Retour->Picture()), fichier("Skins/Parchemin/Commun/Panier/BoutonRetour.jpg"));

@@ -39,12 +39,22 @@ std::optional<double> LigneRésolution::nombre(Colonne c) const
     }
 }
 
-LigneRésolution LigneRésolution::lire(const db::Recordset& rs)
+LigneRésolution::Colonnes LigneRésolution::colonnesPrésentes(const db::Recordset& rs)
+{
+    Colonnes présentes{};
+    const QStringList noms = rs.nomsChamps();
+    for (int i = 0; i < kNombreColonnes; ++i)
+        présentes[size_t(i)] = noms.contains(nomsColonnes()[i], Qt::CaseInsensitive);
+    return présentes;
+}
+
+LigneRésolution LigneRésolution::lire(const db::Recordset& rs) { return lire(rs, colonnesPrésentes(rs)); }
+
+LigneRésolution LigneRésolution::lire(const db::Recordset& rs, const Colonnes& présentes)
 {
     LigneRésolution l;
-    const QStringList présents = rs.nomsChamps();
     for (int i = 0; i < kNombreColonnes; ++i)
-        if (présents.contains(nomsColonnes()[i], Qt::CaseInsensitive))
+        if (présentes[size_t(i)])
             l.m_v[size_t(i)] = rs.Fields(nomsColonnes()[i]).brut();
     return l;
 }
@@ -212,8 +222,9 @@ void appliquerLigne(Contrôle& c, const LigneRésolution& l)
 QHash<QString, LigneRésolution> lignesParNom(db::Recordset& rs)
 {
     QHash<QString, LigneRésolution> lignes;
+    const LigneRésolution::Colonnes présentes = LigneRésolution::colonnesPrésentes(rs);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        LigneRésolution l = LigneRésolution::lire(rs);
+        LigneRésolution l = LigneRésolution::lire(rs, présentes);
         const QString nom = l.nom();
         if (!lignes.contains(nom))
             lignes.insert(nom, std::move(l));

@@ -49,8 +49,12 @@ public:
     std::optional<double> nombre(Colonne c) const;
     QString nom() const { return m_v[size_t(Colonne::NomControl)].toString(); }
 
-    // The current row of a record set over a layout table.
+    // Which of the layout columns a record set has.
+    using Colonnes = std::array<bool, kNombreColonnes>;
+    static Colonnes colonnesPrésentes(const db::Recordset& rs);
+    // The current row of a record set over a layout table (with the columns it has, when known).
     static LigneRésolution lire(const db::Recordset& rs);
+    static LigneRésolution lire(const db::Recordset& rs, const Colonnes& présentes);
     // Adds the row to a record set that takes new rows: the columns written, then saved.
     void ajouter(db::Recordset& rs) const;
 

@@ -5,10 +5,12 @@
 #include "platform/numbers/nombres.h"
 #include "platform/pictures/images.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QHash>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -27,8 +29,19 @@ QColor couleurDepuisNuméro(int numéro)
 int numéroDeCouleur(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
 namespace {
-constexpr double kPoliceParDéfaut = 8.25;
+// Gives a colour role of a widget's palette a colour; a colour it already has changes nothing.
+void colorer(QWidget* w, QPalette::ColorRole rôle, int numéro)
+{
+    const QColor couleur = couleurDepuisNuméro(numéro);
+    if (w->palette().color(rôle) == couleur)
+        return;
+    QPalette p = w->palette();
+    p.setColor(rôle, couleur);
+    w->setPalette(p);
+}
+}  // namespace
 
+namespace {
 void appliquerPolice(QWidget* w, double points)
 {
     QFont f = w->font();
@@ -47,14 +60,14 @@ struct CléMesure {
 
 size_t qHash(const CléMesure& c, size_t graine = 0) { return qHashMulti(graine, c.texte, c.police, c.dpi); }
 
-QSize mesurer(const QLabel& l)
+QSize mesurer(const QLabel& l, const QFont& police)
 {
     static QHash<CléMesure, QSize> mesures;
-    CléMesure clé{l.text(), l.font(), l.logicalDpiY()};
+    CléMesure clé{l.text(), police, l.logicalDpiY()};
     const auto trouvée = mesures.constFind(clé);
     if (trouvée != mesures.cend())
         return *trouvée;
-    const QFontMetrics m = l.fontMetrics();
+    const QFontMetrics m(police, &l);
     const QSize mesure(m.horizontalAdvance(clé.texte), m.height());
     mesures.insert(std::move(clé), mesure);
     return mesure;
@@ -68,7 +81,9 @@ Contrôle::Contrôle(QWidget* w, Form* f, const QString& nom, int left, int top,
     : m_w(w), m_form(f), m_left(left), m_top(top), m_width(width), m_height(height)
 {
     w->setObjectName(nom);
-    appliquerPolice(w, kPoliceParDéfaut);
+    // A screen's controls take its font, of the default size (see Form).
+    if (w->font().pointSizeF() != kPoliceParDéfaut)
+        appliquerPolice(w, kPoliceParDéfaut);
     placer();
     // Shown unless hidden: a control of a hidden screen still counts as visible.
     w->setVisible(true);
@@ -121,69 +136,248 @@ void Contrôle::placer()
 
 // ----- TextBox -----
 
+namespace {
+// What a line edit keeps of a text it is given.
+constexpr int kLongueurMaxSaisie = 32767;
+}  // namespace
+
 TextBox::TextBox(Form* f, const QString& nom, int left, int top, int width, int height, const QString& texte)
-    : QLineEdit(f), Contrôle(this, f, nom, left, top, width, height)
+    : QWidget(f), Contrôle(this, f, nom, left, top, width, height), m_texte(texte.left(kLongueurMaxSaisie))
 {
-    QLineEdit::setText(texte);
-    connect(this, &QLineEdit::textEdited, this, [this] { evenements::exécuter(Change); });
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    if (isVisible())
+        saisie();
 }
+
+QLineEdit* TextBox::saisie()
+{
+    if (m_saisie)
+        return m_saisie;
+    const bool avaitFocus = QApplication::focusWidget() == this;
+    m_saisie = new QLineEdit(m_texte, this);
+    m_saisie->setReadOnly(m_lecture);
+    m_saisie->setAlignment(m_alignement);
+    m_saisie->setGeometry(rect());
+    m_texte.clear();
+    connect(m_saisie, &QLineEdit::textEdited, this, [this] { evenements::exécuter(Change); });
+    // The field takes the box's place in the order of the Tab key, and the focus given to the box.
+    QWidget::setTabOrder(this, m_saisie);
+    setFocusProxy(m_saisie);
+    m_saisie->setVisible(true);
+    if (avaitFocus)
+        m_saisie->setFocus();
+    return m_saisie;
+}
+
+QString TextBox::text() const { return m_saisie ? m_saisie->text() : m_texte; }
 
 void TextBox::setText(const QString& t)
 {
     if (t == text())
         return;
-    QLineEdit::setText(t);
+    if (m_saisie)
+        m_saisie->setText(t);
+    else
+        m_texte = t.left(kLongueurMaxSaisie);
     evenements::exécuter(Change);
+}
+
+bool TextBox::isReadOnly() const { return m_saisie ? m_saisie->isReadOnly() : m_lecture; }
+
+void TextBox::setReadOnly(bool v)
+{
+    m_lecture = v;
+    if (m_saisie)
+        m_saisie->setReadOnly(v);
+}
+
+Qt::Alignment TextBox::alignment() const { return m_saisie ? m_saisie->alignment() : m_alignement; }
+
+void TextBox::setAlignment(Qt::Alignment a)
+{
+    m_alignement = a;
+    if (m_saisie)
+        m_saisie->setAlignment(a);
+}
+
+bool TextBox::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+        saisie();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        // Sent to the box itself (the field covers it on screen): the field takes it. What the
+        // field leaves comes back here on its way to the screen, and goes on from here.
+        if (!m_relais) {
+            QLineEdit* champ = saisie();
+            m_relais = true;
+            const bool pris = QCoreApplication::sendEvent(champ, e);
+            m_relais = false;
+            return pris;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+void TextBox::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (m_saisie)
+        m_saisie->setGeometry(rect());
 }
 
 int TextBox::BackColor() const { return numéroDeCouleur(palette().color(QPalette::Base)); }
 
-void TextBox::setBackColor(int numéro)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Base, couleurDepuisNuméro(numéro));
-    setPalette(p);
-}
+void TextBox::setBackColor(int numéro) { colorer(this, QPalette::Base, numéro); }
 
 int TextBox::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::Text)); }
 
-void TextBox::setForeColor(int numéro)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Text, couleurDepuisNuméro(numéro));
-    setPalette(p);
-}
+void TextBox::setForeColor(int numéro) { colorer(this, QPalette::Text, numéro); }
 
 void TextBox::setCentré(bool centré) { setAlignment(centré ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter); }
 
 // ----- ComboBox -----
 
-ComboBox::ComboBox(Form* f, const QString& nom, int left, int top, int width, bool trié)
-    : QComboBox(f), Contrôle(this, f, nom, left, top, width, 315), m_trié(trié)
+namespace {
+// The height a combo box that can be typed into takes in a font, asked once per font of one
+// hidden combo box kept for that.
+int hauteurListe(const QFont& police, int dpi)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-    setMaxVisibleItems(12);
-    m_height = sizeHint().height() * kTwipsParPixel;
-    placer();
-    connect(this, &QComboBox::activated, this, [this](int i) { choisi(i); });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+    static QHash<QPair<QFont, int>, int> hauteurs;
+    static QPointer<QComboBox> sonde;
+    const QPair<QFont, int> clé(police, dpi);
+    const auto trouvée = hauteurs.constFind(clé);
+    if (trouvée != hauteurs.cend())
+        return *trouvée;
+    if (!sonde) {
+        sonde = new QComboBox;
+        sonde->setEditable(true);
+        sonde->setInsertPolicy(QComboBox::NoInsert);
+        sonde->setCompleter(nullptr);
+        qAddPostRoutine([] { delete sonde.data(); });
+    }
+    sonde->setFont(police);
+    const int hauteur = sonde->sizeHint().height();
+    hauteurs.insert(clé, hauteur);
+    return hauteur;
+}
+}  // namespace
+
+ComboBox::ComboBox(Form* f, const QString& nom, int left, int top, int width, bool trié)
+    : QWidget(f), Contrôle(this, f, nom, left, top, width, 315), m_trié(trié)
+{
+    setFocusPolicy(Qt::WheelFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    if (isVisible()) {
+        actualiserTaille();
+        saisie();
+    }
+}
+
+QComboBox* ComboBox::saisie()
+{
+    if (m_liste)
+        return m_liste;
+    const bool avaitFocus = QApplication::focusWidget() == this;
+    m_liste = new QComboBox(this);
+    m_liste->setEditable(true);
+    m_liste->setInsertPolicy(QComboBox::NoInsert);
+    m_liste->setCompleter(nullptr);
+    m_liste->setMaxVisibleItems(12);
+    {
+        const QSignalBlocker bloqueur(m_liste);
+        m_liste->insertItems(0, m_entrées);
+    }
+    m_liste->setGeometry(rect());
+    montrer();
+    connect(m_liste, &QComboBox::activated, this, [this](int i) { choisi(i); });
+    connect(m_liste->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         // Typing changes only the text; the next click or button reads it.
         m_texte = t;
         m_index = -1;
     });
+    QWidget::setTabOrder(this, m_liste);
+    setFocusProxy(m_liste);
+    m_liste->setVisible(true);
+    if (avaitFocus)
+        m_liste->setFocus();
+    return m_liste;
+}
+
+void ComboBox::actualiserTaille() const
+{
+    if (!m_hauteurÀMesurer)
+        return;
+    m_hauteurÀMesurer = false;
+    auto* moi = const_cast<ComboBox*>(this);
+    moi->m_height = hauteurListe(font(), logicalDpiY()) * kTwipsParPixel;
+    moi->placer();
+}
+
+bool ComboBox::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+        actualiserTaille();
+        saisie();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        // Sent to the box itself (the drop-down covers it on screen): the drop-down takes it.
+        if (!m_relais) {
+            QComboBox* liste = saisie();
+            m_relais = true;
+            const bool pris = QCoreApplication::sendEvent(liste, e);
+            m_relais = false;
+            return pris;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+void ComboBox::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (m_liste)
+        m_liste->setGeometry(rect());
 }
 
 QString ComboBox::Text() const { return m_texte; }
 
 void ComboBox::montrer()
 {
-    const QSignalBlocker bloqueur(this);
-    if (currentIndex() != m_index)
-        setCurrentIndex(m_index);
-    if (lineEdit()->text() != m_texte)
-        lineEdit()->setText(m_texte);
+    if (!m_liste)
+        return;
+    const QSignalBlocker bloqueur(m_liste);
+    if (m_liste->currentIndex() != m_index)
+        m_liste->setCurrentIndex(m_index);
+    if (m_liste->lineEdit()->text() != m_texte)
+        m_liste->lineEdit()->setText(m_texte);
 }
 
 void ComboBox::setText(const QString& t)
@@ -199,10 +393,13 @@ void ComboBox::AddItems(const QStringList& entrées)
 {
     if (entrées.isEmpty())
         return;
-    const int avant = count();
+    const int avant = int(m_entrées.size());
     if (!m_trié) {
-        const QSignalBlocker bloqueur(this);
-        insertItems(avant, entrées);
+        m_entrées << entrées;
+        if (m_liste) {
+            const QSignalBlocker bloqueur(m_liste);
+            m_liste->insertItems(avant, entrées);
+        }
         montrer();
         return;
     }
@@ -210,9 +407,7 @@ void ComboBox::AddItems(const QStringList& entrées)
     // it, as when added one by one. One sort key per entry, then byte comparisons.
     QStringList toutes;
     toutes.reserve(avant + entrées.size());
-    for (int i = 0; i < avant; ++i)
-        toutes << itemText(i);
-    toutes << entrées;
+    toutes << m_entrées << entrées;
     QCollator ordre(nombres::locale());
     ordre.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> clés;
@@ -230,10 +425,11 @@ void ComboBox::AddItems(const QStringList& entrées)
         if (rangs[k] == m_index)
             choisi = int(k);
     }
-    {
-        const QSignalBlocker bloqueur(this);
-        clear();
-        insertItems(0, triées);
+    m_entrées = std::move(triées);
+    if (m_liste) {
+        const QSignalBlocker bloqueur(m_liste);
+        m_liste->clear();
+        m_liste->insertItems(0, m_entrées);
     }
     m_index = choisi;
     montrer();
@@ -241,9 +437,10 @@ void ComboBox::AddItems(const QStringList& entrées)
 
 void ComboBox::Clear()
 {
-    {
-        const QSignalBlocker bloqueur(this);
-        clear();
+    m_entrées.clear();
+    if (m_liste) {
+        const QSignalBlocker bloqueur(m_liste);
+        m_liste->clear();
     }
     m_index = -1;
     m_texte.clear();
@@ -252,12 +449,12 @@ void ComboBox::Clear()
 
 void ComboBox::setListIndex(int i)
 {
-    if (i < -1 || i >= count())
+    if (i < -1 || i >= ListCount())
         i = -1;
     if (i == m_index)
         return;
     m_index = i;
-    m_texte = i >= 0 ? itemText(i) : QString();
+    m_texte = i >= 0 ? m_entrées[i] : QString();
     montrer();
     evenements::exécuter(Click);
 }
@@ -265,12 +462,12 @@ void ComboBox::setListIndex(int i)
 void ComboBox::choisi(int i)
 {
     if (i == m_index) {
-        m_texte = itemText(i);
+        m_texte = m_entrées.value(i);
         montrer();
         return;
     }
     m_index = i;
-    m_texte = i >= 0 ? itemText(i) : QString();
+    m_texte = i >= 0 ? m_entrées.value(i) : QString();
     montrer();
     evenements::exécuter(Click);
 }
@@ -278,18 +475,14 @@ void ComboBox::choisi(int i)
 void ComboBox::setFontSize(double points)
 {
     Contrôle::setFontSize(points);
-    m_height = sizeHint().height() * kTwipsParPixel;
-    placer();
+    m_hauteurÀMesurer = true;
+    if (isVisible())
+        actualiserTaille();
 }
 
 int ComboBox::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::Text)); }
 
-void ComboBox::setForeColor(int numéro)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Text, couleurDepuisNuméro(numéro));
-    setPalette(p);
-}
+void ComboBox::setForeColor(int numéro) { colorer(this, QPalette::Text, numéro); }
 
 // ----- ListBox -----
 
@@ -387,11 +580,34 @@ void Label::setCaption(const QString& c)
 void Label::ajuster()
 {
     if (m_auto) {
-        const QSize mesure = mesurer(*this);
-        m_width = (mesure.width() + 4) * kTwipsParPixel;
-        m_height = std::max(m_height, mesure.height() * kTwipsParPixel);
+        m_policeLargeur = font();
+        if (std::find(m_policesHauteur.begin(), m_policesHauteur.end(), font()) == m_policesHauteur.end())
+            m_policesHauteur.push_back(font());
+        if (!isVisible())
+            return;
+        actualiserTaille();
     }
     placer();
+}
+
+void Label::actualiserTaille() const
+{
+    if (!m_policeLargeur)
+        return;
+    auto* moi = const_cast<Label*>(this);
+    moi->m_width = (mesurer(*this, *m_policeLargeur).width() + 4) * kTwipsParPixel;
+    for (const QFont& p : m_policesHauteur)
+        moi->m_height = std::max(m_height, mesurer(*this, p).height() * kTwipsParPixel);
+    m_policeLargeur.reset();
+    m_policesHauteur.clear();
+    moi->placer();
+}
+
+bool Label::event(QEvent* e)
+{
+    if (e->type() == QEvent::Show)
+        actualiserTaille();
+    return QLabel::event(e);
 }
 
 void Label::setWidth(int twips)
@@ -402,16 +618,16 @@ void Label::setWidth(int twips)
         ajuster();
 }
 
-void Label::setHeight(int twips) { Contrôle::setHeight(twips); }
+void Label::setHeight(int twips)
+{
+    // The height set replaces what the fonts given before would have made it.
+    m_policesHauteur.clear();
+    Contrôle::setHeight(twips);
+}
 
 int Label::ForeColor() const { return numéroDeCouleur(palette().color(QPalette::WindowText)); }
 
-void Label::setForeColor(int numéro)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, couleurDepuisNuméro(numéro));
-    setPalette(p);
-}
+void Label::setForeColor(int numéro) { colorer(this, QPalette::WindowText, numéro); }
 
 void Label::setCentré(bool centré) { setAlignment(centré ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop); }
 

@@ -18,11 +18,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Form;
 
 constexpr int kTwipsParPixel = 15;
+// The font size of a control until it is given one.
+constexpr double kPoliceParDéfaut = 8.25;
 int pixels(int twips);
 
 QColor couleurDepuisNuméro(int numéro);
@@ -46,8 +49,16 @@ public:
 
     int Left() const { return m_left; }
     int Top() const { return m_top; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
+    int Width() const
+    {
+        actualiserTaille();
+        return m_width;
+    }
+    int Height() const
+    {
+        actualiserTaille();
+        return m_height;
+    }
     virtual void setLeft(int twips);
     virtual void setTop(int twips);
     virtual void setWidth(int twips);
@@ -58,32 +69,61 @@ public:
 
 protected:
     friend class Form;
+    // A control whose size follows its text or font measures it when its size is first needed
+    // (read, or the control shown), not at each change: screens not yet shown measure nothing.
+    virtual void actualiserTaille() const {}
     void placer();
     QWidget* m_w;
     Form* m_form;
     int m_left, m_top, m_width, m_height;
 };
 
-class TextBox : public QLineEdit, public Contrôle {
+// A text box. Its editing field is made the first time the box is shown, typed or clicked into,
+// or asked for: the screens are all loaded at start-up, and hundreds of boxes of screens not yet
+// shown cost no editing field. Until then the box keeps its text, lock and alignment itself.
+class TextBox : public QWidget, public Contrôle {
 public:
     TextBox(Form* f, const QString& nom, int left, int top, int width, int height, const QString& texte = {});
     Genre genre() const override { return Genre::TextBox; }
 
     QString Text() const { return text(); }
+    QString text() const;
     // A different text runs the change handler inside this call; the same text runs nothing.
     void setText(const QString& t);
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool v) { setReadOnly(v); }
+    bool isReadOnly() const;
+    void setReadOnly(bool v);
+    Qt::Alignment alignment() const;
+    void setAlignment(Qt::Alignment a);
     int BackColor() const;
     void setBackColor(int numéro);
     int ForeColor() const;
     void setForeColor(int numéro);
     void setCentré(bool centré);
 
+    // The editing field, made now if it is not yet.
+    QLineEdit* saisie();
+    bool saisieFaite() const { return m_saisie != nullptr; }
+
     std::function<void()> Change;
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QLineEdit* m_saisie = nullptr;
+    QString m_texte;
+    bool m_lecture = false;
+    Qt::Alignment m_alignement = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_relais = false;
 };
 
-class ComboBox : public QComboBox, public Contrôle {
+// A combo box that can be typed into. Its drop-down is made the first time the box is shown,
+// typed or clicked into, or asked for; until then the box keeps its entries, selection and text
+// itself, and they stay the truth afterwards.
+class ComboBox : public QWidget, public Contrôle {
 public:
     ComboBox(Form* f, const QString& nom, int left, int top, int width, bool trié);
     Genre genre() const override { return Genre::ComboBox; }
@@ -95,8 +135,9 @@ public:
     // (thousands of buyers fill the basket's chooser at once).
     void AddItems(const QStringList& entrées);
     void Clear();                          // runs nothing; empties the text too
-    int ListCount() const { return count(); }
-    QString List(int i) const { return itemText(i); }
+    int ListCount() const { return int(m_entrées.size()); }
+    QString List(int i) const { return m_entrées.value(i); }
+    int findText(const QString& t) const { return int(m_entrées.indexOf(t)); }
     int ListIndex() const { return m_index; }
     // Selects entry i (-1: none) and runs the click handler when the selection changes.
     void setListIndex(int i);
@@ -106,14 +147,28 @@ public:
     void setHeight(int) override {}  // a combo box's height follows its font
     void setFontSize(double points) override;
 
+    // The drop-down and its editing field, made now if they are not yet.
+    QComboBox* saisie();
+    QLineEdit* lineEdit() { return saisie()->lineEdit(); }
+    bool saisieFaite() const { return m_liste != nullptr; }
+
     std::function<void()> Click;
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void actualiserTaille() const override;
 
 private:
     void choisi(int i);
     void montrer();
+    QComboBox* m_liste = nullptr;
+    QStringList m_entrées;
     bool m_trié;
     int m_index = -1;
     QString m_texte;
+    mutable bool m_hauteurÀMesurer = true;
+    bool m_relais = false;
 };
 
 // A list of texts in the order of adding. It keeps its entries in a string model, so that lists
@@ -164,9 +219,18 @@ public:
     void setWidth(int twips) override;
     void setHeight(int twips) override;
 
+protected:
+    bool event(QEvent* e) override;
+    void actualiserTaille() const override;
+
 private:
     void ajuster();
     bool m_auto;
+    // Not yet measured: the font of the caption's width, and the fonts given since the height
+    // was last set, the tallest of which the height grows to, as if each had been measured in
+    // turn.
+    mutable std::optional<QFont> m_policeLargeur;
+    mutable std::vector<QFont> m_policesHauteur;
 };
 
 // A picture without frame. Without Stretch it takes the size of its picture.

@@ -122,6 +122,11 @@ void ExplorerBar::redessiner()
 {
     if (!m_redessiner)
         return;
+    // The previous content may hold the button being clicked: it goes once the click is over.
+    if (QWidget* ancien = takeWidget())
+        ancien->deleteLater();
+    if (m_enAttente)
+        m_enAttente->deleteLater();
     auto* contenu = new QWidget;
     contenu->setObjectName(QStringLiteral("%1_contenu").arg(Name()));
     auto* colonne = new QVBoxLayout(contenu);
@@ -181,9 +186,24 @@ void ExplorerBar::redessiner()
         colonne->addWidget(corps);
     }
     colonne->addStretch(1);
-    // The previous content may hold the button being clicked: it goes once the click is over.
-    if (QWidget* ancien = takeWidget())
-        ancien->deleteLater();
-    setWidget(contenu);
-    m_contenu = contenu;
+    contenu->setParent(viewport());
+    contenu->hide();
+    m_enAttente = contenu;
+    if (isVisible())
+        placerContenu();
+}
+
+void ExplorerBar::placerContenu()
+{
+    if (!m_enAttente)
+        return;
+    m_contenu = m_enAttente;
+    m_enAttente = nullptr;
+    setWidget(m_contenu);
+}
+
+void ExplorerBar::showEvent(QShowEvent* e)
+{
+    placerContenu();
+    QScrollArea::showEvent(e);
 }

@@ -84,7 +84,14 @@ public:
 
     void redessiner();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // The groups drawn while the bar is not shown go in when it is first shown: placing them
+    // measures every title and button.
+    void placerContenu();
+    QWidget* m_enAttente = nullptr;
     std::vector<std::unique_ptr<ExplorerBarGroup>> m_groupes;
     bool m_redessiner = true, m_animation = false;
     qint32 m_petites = 0, m_grandes = 0;

@@ -28,6 +28,10 @@ Form::Form(const QString& nom) : QWidget(nullptr)
 {
     setObjectName(nom);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The controls' default size, which they inherit: none of them has to be given it one by one.
+    QFont police = font();
+    police.setPointSizeF(kPoliceParDéfaut);
+    setFont(police);
     resize(pixels(m_largeur), pixels(m_hauteur));
 }
 

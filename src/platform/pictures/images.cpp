@@ -25,9 +25,6 @@ QIcon LoadIcon(const QString& chemin)
 
 QPixmap imageIntégrée(const QString& nom)
 {
-    QPixmap p;
-    const QByteArray données = tavrel::imageIntegree(nom);
-    if (!données.isEmpty())
-        p.loadFromData(données, "PNG");
-    return p;
+    const QImage image = tavrel::imageIntegree(nom);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
