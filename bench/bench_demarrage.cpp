@@ -22,7 +22,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -90,38 +94,56 @@ int enfantNu(int argc, char** argv)
     std::_Exit(0);
 }
 
-// Starts this program again as a child in the given mode; the time until it reports.
+// Starts this program again as a child in the given mode: the time until it reports, in
+// seconds, and the resident memory it reports, in kB; none when it did not start.
+std::optional<std::pair<double, long>> lancerEnfant(const char* mode, const QString& dossierEnfant)
+{
+    int tube[2];
+    if (pipe(tube) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
+    const std::string dossier = dossierEnfant.toStdString();
+    char* args[] = {gExécutable.data(), const_cast<char*>(mode), const_cast<char*>(dossier.c_str()), nullptr};
+    const auto début = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const bool lancé = posix_spawn(&pid, gExécutable.c_str(), &actions, nullptr, args, environ) == 0;
+    close(tube[1]);
+    char tampon[64] = {};
+    const ssize_t n = lancé ? read(tube[0], tampon, sizeof tampon - 1) : 0;
+    const auto fin = std::chrono::steady_clock::now();
+    close(tube[0]);
+    if (lancé) {
+        int statut = 0;
+        waitpid(pid, &statut, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    if (n <= 0)
+        return std::nullopt;
+    return std::make_pair(std::chrono::duration<double>(fin - début).count(), std::atol(tampon));
+}
+
 void mesurerEnfant(benchmark::State& state, const char* mode, const QString& dossierEnfant)
 {
     long mémoire = 0;
     for (auto _ : state) {
-        int tube[2];
-        if (pipe(tube) != 0)
-            state.SkipWithError("pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
-        posix_spawn_file_actions_addclose(&actions, tube[0]);
-        const std::string dossier = dossierEnfant.toStdString();
-        char* args[] = {gExécutable.data(), const_cast<char*>(mode), const_cast<char*>(dossier.c_str()), nullptr};
-        const auto début = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        if (posix_spawn(&pid, gExécutable.c_str(), &actions, nullptr, args, environ) != 0)
-            state.SkipWithError("spawn");
-        close(tube[1]);
-        char tampon[64] = {};
-        const ssize_t n = read(tube[0], tampon, sizeof tampon - 1);
-        const auto fin = std::chrono::steady_clock::now();
-        close(tube[0]);
-        int statut = 0;
-        waitpid(pid, &statut, 0);
-        posix_spawn_file_actions_destroy(&actions);
-        if (n <= 0)
+        const auto mesure = lancerEnfant(mode, dossierEnfant);
+        if (!mesure) {
             state.SkipWithError("the program did not start");
-        mémoire = std::atol(tampon);
-        state.SetIterationTime(std::chrono::duration<double>(fin - début).count());
+            break;
+        }
+        mémoire = mesure->second;
+        state.SetIterationTime(mesure->first);
     }
     state.counters["RSS_Mo"] = double(mémoire) / 1024.0;
+}
+
+double médiane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // The program started with its skin applied and its ten screens laid out (Parchemin, "1024 x 768").
@@ -136,6 +158,30 @@ BENCHMARK(Démarrage)->Arg(0)->Arg(20000)->UseManualTime()->Unit(benchmark::kMil
 // above should stay within three times its median.
 void DémarrageQtNu(benchmark::State& state) { mesurerEnfant(state, "--nu", gDossier); }
 BENCHMARK(DémarrageQtNu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21);
+
+// The program and the bare Qt program started in turn, so that both meet the same state of the
+// machine: the medians of both, in ms, and their ratio (the target: at most 3).
+void RapportDémarrageQtNu(benchmark::State& state)
+{
+    std::vector<double> programme, nu;
+    for (auto _ : state) {
+        const auto a = lancerEnfant("--enfant", gDossier);
+        const auto b = lancerEnfant("--nu", gDossier);
+        if (!a || !b) {
+            state.SkipWithError("the program did not start");
+            break;
+        }
+        programme.push_back(a->first);
+        nu.push_back(b->first);
+        state.SetIterationTime(a->first);
+    }
+    if (programme.empty())
+        return;
+    state.counters["Programme_ms"] = médiane(programme) * 1000;
+    state.counters["QtNu_ms"] = médiane(nu) * 1000;
+    state.counters["Rapport"] = médiane(programme) / médiane(nu);
+}
+BENCHMARK(RapportDémarrageQtNu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 
 // A change of screen size: the skin applied again to the ten screens, then every screen laid out.
 void ChangementDeTaille(benchmark::State& state)

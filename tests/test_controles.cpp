@@ -329,6 +329,9 @@ TEST_F(ContrôlesDifférés, UneListeDéroulanteGardeEntréesChoixEtHauteurJusqu
     EXPECT_EQ(déroulante->currentIndex(), 1);
     EXPECT_EQ(déroulante->lineEdit()->text(), QStringLiteral("éric"));
     EXPECT_EQ(différée->geometry(), directe->geometry());
+    // Its drop-down list shows the entries in the box's font.
+    EXPECT_EQ(déroulante->view()->font().pointSizeF(), 12);
+    EXPECT_EQ(directe->saisie()->view()->font().pointSizeF(), 12);
     // The person's pick in the drop-down runs the handler; an entry added later is in it too.
     différée->AddItem(QStringLiteral("Bruno"));
     EXPECT_EQ(déroulante->itemText(1), QStringLiteral("Bruno"));

@@ -178,6 +178,7 @@ std::vector<LigneRésolution> capturerMiseEnPage(const Form& écran)
 
 void appliquerLigne(Contrôle& c, const LigneRésolution& l)
 {
+    const Contrôle::PlacementGroupé groupe(c);
     const Genre g = c.genre();
     if (l.drapeau(Colonne::ChangeLeftTop)) {
         const auto gauche = l.nombre(Colonne::Left), haut = l.nombre(Colonne::Top);

@@ -88,6 +88,10 @@ bool Programme::démarrer()
         return false;
     }
     m_accueil->Show();
+    // Each control made asked Qt to style it at the next turn of the event loop. The home screen
+    // is styled by being shown; the other screens' controls are styled when their screen is
+    // first shown, as Qt does for any control not yet styled.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     return true;
 }
 

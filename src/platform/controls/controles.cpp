@@ -129,8 +129,19 @@ double Contrôle::FontSize() const { return m_w->font().pointSizeF(); }
 
 void Contrôle::setFontSize(double points) { appliquerPolice(m_w, points); }
 
+Contrôle::PlacementGroupé::~PlacementGroupé()
+{
+    if (--m_c.m_groupement == 0 && m_c.m_àPlacer)
+        m_c.placer();
+}
+
 void Contrôle::placer()
 {
+    if (m_groupement > 0) {
+        m_àPlacer = true;
+        return;
+    }
+    m_àPlacer = false;
     m_w->setGeometry(pixels(m_left), pixels(m_top), std::max(0, pixels(m_width)), std::max(0, pixels(m_height)));
 }
 

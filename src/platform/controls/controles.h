@@ -67,6 +67,19 @@ public:
     double FontSize() const;
     virtual void setFontSize(double points);
 
+    // While it lives, the changes of position and size made to the control place it once, at
+    // its end (a layout row sets up to four of them).
+    class PlacementGroupé {
+    public:
+        explicit PlacementGroupé(Contrôle& c) : m_c(c) { ++m_c.m_groupement; }
+        ~PlacementGroupé();
+        PlacementGroupé(const PlacementGroupé&) = delete;
+        PlacementGroupé& operator=(const PlacementGroupé&) = delete;
+
+    private:
+        Contrôle& m_c;
+    };
+
 protected:
     friend class Form;
     // A control whose size follows its text or font measures it when its size is first needed
@@ -76,6 +89,10 @@ protected:
     QWidget* m_w;
     Form* m_form;
     int m_left, m_top, m_width, m_height;
+
+private:
+    int m_groupement = 0;
+    bool m_àPlacer = false;
 };
 
 // A text box. Its editing field is made the first time the box is shown, typed or clicked into,

@@ -362,8 +362,10 @@ void TableLiée::RefreshLink()
     if (rs->Eof())
         throw Erreur(QStringLiteral("La table liée %1 est absente.").arg(m_nom));
     const int numéro = int(rs->Fields(QStringLiteral("n")).brut().toLongLong());
-    m_base->préparerLiaison(numéro, m_nom, m_connect, rs->Fields(QStringLiteral("TableSource")).texte(), true);
-    m_base->créerRequêtesLiées();
+    m_base->préparerLiaison(numéro, m_nom, m_connect, rs->Fields(QStringLiteral("TableSource")).texte(), true, false);
+    // The link's file and table are there. Its view and the stored queries that read it are made
+    // by the first statement that needs them: a connection closed at once makes none.
+    m_base->m_liaisonsEnAttente = true;
 }
 
 // ----- Database -----
@@ -374,7 +376,10 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
         throw Erreur(QStringLiteral("La base de données %1 est introuvable.").arg(chemin));
     std::unique_ptr<Database> base(new Database);
     base->m_chemin = chemin;
-    if (sqlite3_open_v2(chemin.toUtf8().constData(), &base->m_sqlite, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // The program runs on one thread: a connection needs no lock of its own.
+    if (sqlite3_open_v2(chemin.toUtf8().constData(), &base->m_sqlite, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr)
+        != SQLITE_OK) {
         const QString raison = QString::fromUtf8(sqlite3_errmsg(base->m_sqlite));
         throw Erreur(QStringLiteral("La base de données %1 ne peut pas être ouverte (%2).").arg(chemin, raison));
     }
@@ -619,7 +624,7 @@ void Database::attacherLiaisons()
 }
 
 void Database::préparerLiaison(int numéro, const QString& nomTable, const QString& connect, const QString& source,
-                               bool strict)
+                               bool strict, bool vue)
 {
     const QString schéma = QStringLiteral("lien_%1").arg(numéro);
     // Queries reading the link go first, then the link itself.
@@ -665,6 +670,8 @@ void Database::préparerLiaison(int numéro, const QString& nomTable, const QStr
             throw Erreur(QStringLiteral("La table %1 est absente de la base liée %2.").arg(source, fichier));
         return;
     }
+    if (!vue)
+        return;
     Execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2.%3")
                 .arg(identifiant(nomTable), identifiant(schéma), identifiant(source)));
 }

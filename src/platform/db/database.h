@@ -143,8 +143,9 @@ private:
     void attacherLiaisons();
     // Attaches the linked tables if not done yet; false when there was nothing left to do.
     bool attacherSiEnAttente();
+    // Attaches one link and checks its file and table; with `vue`, also makes the view over it.
     void préparerLiaison(int numéro, const QString& nomTable, const QString& connect,
-                         const QString& source, bool strict);
+                         const QString& source, bool strict, bool vue = true);
     void créerRequêtesLiées();
     QString typeDéclaré(const QString& table, const QString& colonne);
     [[noreturn]] void échec(const QString& quoi);
