@@ -218,6 +218,7 @@ public:
             m_propre.emplace(v.BaseSecondaire, v.CheminBaseSkin, &v.EnregSecondaire);
     }
     db::Database* operator->() const { return m_v.BaseSecondaire.get(); }
+    db::Database& operator*() const { return *m_v.BaseSecondaire; }
 
 private:
     Variables& m_v;
@@ -322,9 +323,7 @@ void frm_Accueil::AppliquerRésolution(int16_t indexFeuille)
     if (!base->existeTable(T))
         return;
     // The table is read once; each name takes its row of the lowest Num.
-    v.EnregSecondaire = base->OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY Num").arg(db::identifiant(T)), {},
-                                            db::Snapshot);
-    const QHash<QString, LigneRésolution> lignes = lignesParNom(*v.EnregSecondaire);
+    const QHash<QString, LigneRésolution> lignes = lignesParNom(*base, T);
     const auto propre = lignes.constFind(N);
     if (propre == lignes.cend())
         return;

@@ -39,23 +39,36 @@ std::optional<double> LigneRésolution::nombre(Colonne c) const
     }
 }
 
-LigneRésolution::Colonnes LigneRésolution::colonnesPrésentes(const db::Recordset& rs)
+LigneRésolution LigneRésolution::lire(const db::Recordset& rs)
 {
-    Colonnes présentes{};
-    const QStringList noms = rs.nomsChamps();
+    LigneRésolution l;
+    const QStringList présents = rs.nomsChamps();
     for (int i = 0; i < kNombreColonnes; ++i)
-        présentes[size_t(i)] = noms.contains(nomsColonnes()[i], Qt::CaseInsensitive);
-    return présentes;
+        if (présents.contains(nomsColonnes()[i], Qt::CaseInsensitive))
+            l.m_v[size_t(i)] = rs.Fields(nomsColonnes()[i]).brut();
+    return l;
 }
 
-LigneRésolution LigneRésolution::lire(const db::Recordset& rs) { return lire(rs, colonnesPrésentes(rs)); }
+LigneRésolution::Places LigneRésolution::places(const QStringList& noms)
+{
+    Places p;
+    for (int i = 0; i < kNombreColonnes; ++i) {
+        const QString& colonne = nomsColonnes()[i];
+        int k = int(noms.indexOf(colonne));
+        for (int j = 0; k < 0 && j < noms.size(); ++j)
+            if (noms[j].compare(colonne, Qt::CaseInsensitive) == 0)
+                k = j;
+        p[size_t(i)] = k;
+    }
+    return p;
+}
 
-LigneRésolution LigneRésolution::lire(const db::Recordset& rs, const Colonnes& présentes)
+LigneRésolution LigneRésolution::depuis(const std::vector<QVariant>& valeurs, const Places& places)
 {
     LigneRésolution l;
     for (int i = 0; i < kNombreColonnes; ++i)
-        if (présentes[size_t(i)])
-            l.m_v[size_t(i)] = rs.Fields(nomsColonnes()[i]).brut();
+        if (places[size_t(i)] >= 0)
+            l.m_v[size_t(i)] = valeurs[size_t(places[size_t(i)])];
     return l;
 }
 
@@ -220,15 +233,18 @@ void appliquerLigne(Contrôle& c, const LigneRésolution& l)
     }
 }
 
-QHash<QString, LigneRésolution> lignesParNom(db::Recordset& rs)
+QHash<QString, LigneRésolution> lignesParNom(db::Database& base, const QString& table)
 {
     QHash<QString, LigneRésolution> lignes;
-    const LigneRésolution::Colonnes présentes = LigneRésolution::colonnesPrésentes(rs);
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        LigneRésolution l = LigneRésolution::lire(rs, présentes);
-        const QString nom = l.nom();
-        if (!lignes.contains(nom))
-            lignes.insert(nom, std::move(l));
-    }
+    std::optional<LigneRésolution::Places> places;
+    base.Parcourir(QStringLiteral("SELECT * FROM %1 ORDER BY Num").arg(db::identifiant(table)), {},
+                   [&](const QStringList& noms, const std::vector<QVariant>& valeurs) {
+                       if (!places)
+                           places = LigneRésolution::places(noms);
+                       LigneRésolution l = LigneRésolution::depuis(valeurs, *places);
+                       const QString nom = l.nom();
+                       if (!lignes.contains(nom))
+                           lignes.insert(nom, std::move(l));
+                   });
     return lignes;
 }

@@ -15,6 +15,7 @@ class Contrôle;
 class Form;
 
 namespace db {
+class Database;
 class Recordset;
 }
 
@@ -49,12 +50,14 @@ public:
     std::optional<double> nombre(Colonne c) const;
     QString nom() const { return m_v[size_t(Colonne::NomControl)].toString(); }
 
-    // Which of the layout columns a record set has.
-    using Colonnes = std::array<bool, kNombreColonnes>;
-    static Colonnes colonnesPrésentes(const db::Recordset& rs);
-    // The current row of a record set over a layout table (with the columns it has, when known).
+    // The current row of a record set over a layout table.
     static LigneRésolution lire(const db::Recordset& rs);
-    static LigneRésolution lire(const db::Recordset& rs, const Colonnes& présentes);
+    // Where each layout column stands among a table's columns (-1: absent), found as a record
+    // set finds a field: the exact name, else the name in any case.
+    using Places = std::array<int, kNombreColonnes>;
+    static Places places(const QStringList& noms);
+    // A row of a layout table from its values.
+    static LigneRésolution depuis(const std::vector<QVariant>& valeurs, const Places& places);
     // Adds the row to a record set that takes new rows: the columns written, then saved.
     void ajouter(db::Recordset& rs) const;
 
@@ -74,4 +77,5 @@ void appliquerLigne(Contrôle& c, const LigneRésolution& ligne);
 
 // The rows of a layout table by control name: of several rows for one name, the one of the lowest
 // Num. The record set holds the table's rows ordered by Num.
-QHash<QString, LigneRésolution> lignesParNom(db::Recordset& rs);
+// The rows of a layout table by control name, each name taking its row of the lowest Num.
+QHash<QString, LigneRésolution> lignesParNom(db::Database& base, const QString& table);

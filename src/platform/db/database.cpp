@@ -450,6 +450,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
     if (!ins.st) {
         const QByteArray texte = sql.toUtf8();
         if (sqlite3_prepare_v2(m_sqlite, texte.constData(), -1, &ins.st, nullptr) != SQLITE_OK) {
+            // Attached now, the links may also make the set updatable: it is opened again.
             if (attacherSiEnAttente())
                 return OpenRecordset(sql, paramètres, type);
             échec(QStringLiteral("requête « %1 » impossible").arg(sql));
@@ -483,17 +484,50 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
     return rs;
 }
 
+sqlite3_stmt* Database::préparer(const QString& sql, const QString& quoi)
+{
+    const QByteArray texte = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    // A statement that reads a link not attached yet is prepared again once it is.
+    while (sqlite3_prepare_v2(m_sqlite, texte.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        st = nullptr;
+        if (!attacherSiEnAttente())
+            échec(QStringLiteral("%1 « %2 » impossible").arg(quoi, sql));
+    }
+    return st;
+}
+
+void Database::Parcourir(const QString& sql, const QVariantList& paramètres,
+                         const std::function<void(const QStringList&, const std::vector<QVariant>&)>& ligne)
+{
+    if (!m_sqlite)
+        throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
+    Instruction ins;
+    ins.st = préparer(sql, QStringLiteral("requête"));
+    lier(ins.st, paramètres);
+    const int n = sqlite3_column_count(ins.st);
+    QStringList noms;
+    for (int i = 0; i < n; ++i)
+        noms << QString::fromUtf8(sqlite3_column_name(ins.st, i));
+    std::vector<QVariant> valeurs;
+    valeurs.resize(size_t(n));
+    int code;
+    while ((code = sqlite3_step(ins.st)) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i)
+            valeurs[size_t(i)] = lireColonne(ins.st, i);
+        ligne(noms, valeurs);
+    }
+    if (code != SQLITE_DONE)
+        échec(QStringLiteral("lecture de « %1 »").arg(sql));
+}
+
 int Database::Execute(const QString& sql, const QVariantList& paramètres)
 {
     if (!m_sqlite)
         throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
     Instruction ins;
-    const QByteArray texte = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_sqlite, texte.constData(), -1, &ins.st, nullptr) != SQLITE_OK) {
-        if (attacherSiEnAttente())
-            return Execute(sql, paramètres);
-        échec(QStringLiteral("instruction « %1 » impossible").arg(sql));
-    }
+    ins.st = préparer(sql, QStringLiteral("instruction"));
     lier(ins.st, paramètres);
     int code;
     while ((code = sqlite3_step(ins.st)) == SQLITE_ROW) {

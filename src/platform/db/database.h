@@ -9,12 +9,14 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -119,6 +121,10 @@ public:
     // Values go in as bound parameters (the ? of the text, in order).
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const QVariantList& paramètres = {},
                                              TypeRecordset type = Dynaset);
+    // Reads a query's rows in order without keeping them, for long tables read once: `ligne` is
+    // given the columns' names and each row's values, as a record set would hold them.
+    void Parcourir(const QString& sql, const QVariantList& paramètres,
+                   const std::function<void(const QStringList& noms, const std::vector<QVariant>& valeurs)>& ligne);
     // Runs a statement; returns the number of rows it changed.
     int Execute(const QString& sql, const QVariantList& paramètres = {});
 
@@ -147,6 +153,9 @@ private:
     void préparerLiaison(int numéro, const QString& nomTable, const QString& connect,
                          const QString& source, bool strict, bool vue = true);
     void créerRequêtesLiées();
+    // The statement prepared (after attaching the links still to attach, if it needs them);
+    // throws Erreur naming `quoi` and the text when it cannot be.
+    sqlite3_stmt* préparer(const QString& sql, const QString& quoi);
     QString typeDéclaré(const QString& table, const QString& colonne);
     [[noreturn]] void échec(const QString& quoi);
     sqlite3* m_sqlite = nullptr;
