@@ -33,7 +33,7 @@ protected:
     }
     void menu(const QString& clé)
     {
-        auto* bouton = m().Bar_Menus->findChild<QToolButton*>(clé);
+        auto* bouton = m().Bar_Menus->bouton(clé);
         ASSERT_NE(bouton, nullptr) << clé.toStdString();
         cliquer(bouton);
     }

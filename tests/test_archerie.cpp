@@ -33,7 +33,7 @@ protected:
         // From home, the manual crafts screen on fletching, then "Projectiles" and "Flèches".
         prog->Accueil().cmd_ArtisanatsManuels_Click();
         frm_ArtisanatsManuels& manuel = prog->ArtisanatsManuels();
-        cliquer(manuel.Bar_Menus->findChild<QToolButton*>(QStringLiteral("Empennage")));
+        cliquer(manuel.Bar_Menus->bouton(QStringLiteral("Empennage")));
         choisir(manuel.cbo_Produit, QStringLiteral("Projectiles"));
         choisir(manuel.cbo_ProduitDétaillé, QStringLiteral("Flèches"));
         ASSERT_TRUE(écran().estActive());

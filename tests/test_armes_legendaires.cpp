@@ -67,7 +67,7 @@ protected:
     {
         prog->Accueil().cmd_ArtisanatsManuels_Click();
         frm_ArtisanatsManuels& manuel = prog->ArtisanatsManuels();
-        cliquer(manuel.Bar_Menus->findChild<QToolButton*>(artisanat));
+        cliquer(manuel.Bar_Menus->bouton(artisanat));
         choisir(manuel.cbo_Produit, QStringLiteral("Armes légendaires"));
         ASSERT_TRUE(écran().estActive());
     }

@@ -26,7 +26,7 @@ protected:
     }
     void menu(const QString& clé)
     {
-        auto* b = m().Bar_Menus->findChild<QToolButton*>(clé);
+        auto* b = m().Bar_Menus->bouton(clé);
         ASSERT_NE(b, nullptr) << clé.toStdString();
         cliquer(b);
     }

@@ -31,12 +31,12 @@ TEST(Menu, UnClicLivreLÉlémentCliqué)
 
     QStringList cliqués;
     barre->ItemClick = [&](ExplorerBarItem& e) { cliqués << e.Caption(); };
-    auto* bouton = barre->findChild<QToolButton*>(QStringLiteral("Forge"));
+    auto* bouton = barre->bouton(QStringLiteral("Forge"));
     ASSERT_NE(bouton, nullptr);
     EXPECT_EQ(bouton->toolTip(), QStringLiteral("Fabrication d'armes"));
     EXPECT_EQ(bouton->icon().pixmap(16, 16).toImage(), petites->ListImages(2).toImage());
     QTest::mouseClick(bouton, Qt::LeftButton);
-    QTest::mouseClick(barre->findChild<QToolButton*>(QStringLiteral("OuvrirPanier")), Qt::LeftButton);
+    QTest::mouseClick(barre->bouton(QStringLiteral("OuvrirPanier")), Qt::LeftButton);
     EXPECT_EQ(cliqués, (QStringList{QStringLiteral("Forge"), QStringLiteral("Voir le panier")}));
     EXPECT_EQ(barre->élément(QStringLiteral("OuvrirPanier"))->group(), panier);
 }

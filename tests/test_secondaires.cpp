@@ -25,7 +25,7 @@ protected:
     }
     void menu(const QString& clé)
     {
-        auto* bouton = é->Bar_Menus->findChild<QToolButton*>(clé);
+        auto* bouton = é->Bar_Menus->bouton(clé);
         ASSERT_NE(bouton, nullptr) << clé.toStdString();
         cliquer(bouton);
     }

@@ -122,6 +122,25 @@ void ExplorerBar::redessiner()
 {
     if (!m_redessiner)
         return;
+    // A bar not shown draws its groups when it is shown or its buttons are asked for.
+    m_àDessiner = true;
+    if (isVisible()) {
+        dessiner();
+        placerContenu();
+    }
+}
+
+QToolButton* ExplorerBar::bouton(const QString& clé)
+{
+    if (m_àDessiner)
+        dessiner();
+    QWidget* contenu = m_enAttente ? m_enAttente : m_contenu;
+    return contenu ? contenu->findChild<QToolButton*>(clé) : nullptr;
+}
+
+void ExplorerBar::dessiner()
+{
+    m_àDessiner = false;
     // The previous content may hold the button being clicked: it goes once the click is over.
     if (QWidget* ancien = takeWidget())
         ancien->deleteLater();
@@ -189,8 +208,6 @@ void ExplorerBar::redessiner()
     contenu->setParent(viewport());
     contenu->hide();
     m_enAttente = contenu;
-    if (isVisible())
-        placerContenu();
 }
 
 void ExplorerBar::placerContenu()
@@ -204,6 +221,8 @@ void ExplorerBar::placerContenu()
 
 void ExplorerBar::showEvent(QShowEvent* e)
 {
+    if (m_àDessiner)
+        dessiner();
     placerContenu();
     QScrollArea::showEvent(e);
 }

@@ -5,6 +5,7 @@
 #include "platform/controls/controles.h"
 
 #include <QScrollArea>
+#include <QToolButton>
 
 #include <memory>
 
@@ -83,6 +84,8 @@ public:
     std::function<void(ExplorerBarItem&)> ItemClick;
 
     void redessiner();
+    // The button of an item, the groups drawn first if they are not yet.
+    QToolButton* bouton(const QString& clé);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -90,8 +93,10 @@ protected:
 private:
     // The groups drawn while the bar is not shown go in when it is first shown: placing them
     // measures every title and button.
+    void dessiner();
     void placerContenu();
     QWidget* m_enAttente = nullptr;
+    bool m_àDessiner = false;
     std::vector<std::unique_ptr<ExplorerBarGroup>> m_groupes;
     bool m_redessiner = true, m_animation = false;
     qint32 m_petites = 0, m_grandes = 0;
