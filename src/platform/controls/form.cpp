@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ Form::Form(const QString& nom) : QWidget(nullptr)
 {
     setObjectName(nom);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The screen paints its whole background itself (see paintEvent).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The controls' default size, which they inherit: none of them has to be given it one by one.
     QFont police = font();
     police.setPointSizeF(kPoliceParDéfaut);
@@ -130,13 +133,18 @@ void Form::closeEvent(QCloseEvent* e)
     evenements::exécuter([this] { fermetureDemandée(); });
 }
 
-void Form::paintEvent(QPaintEvent*)
+void Form::paintEvent(QPaintEvent* e)
 {
+    // The window colour goes only where the background picture does not cover the screen.
     const QPixmap fond = Picture();
-    if (fond.isNull())
-        return;
+    QRegion reste = e->region();
+    if (!fond.isNull() && !fond.hasAlphaChannel())
+        reste -= QRect(QPoint(0, 0), fond.deviceIndependentSize().toSize());
     QPainter p(this);
-    p.drawPixmap(0, 0, fond);
+    for (const QRect& r : reste)
+        p.fillRect(r, palette().brush(backgroundRole()));
+    if (!fond.isNull())
+        p.drawPixmap(0, 0, fond);
 }
 
 // ----- Fenêtres -----
