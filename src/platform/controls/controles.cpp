@@ -150,6 +150,48 @@ void Contrôle::placer()
 namespace {
 // What a line edit keeps of a text it is given.
 constexpr int kLongueurMaxSaisie = 32767;
+
+// A box's Qt field, made late, takes the box's whole place, its place in the order of the Tab
+// key, and the focus given to the box.
+void installerChamp(QWidget* boîte, QWidget* champ, bool avaitFocus)
+{
+    champ->setGeometry(boîte->rect());
+    QWidget::setTabOrder(boîte, champ);
+    boîte->setFocusProxy(champ);
+    champ->setVisible(true);
+    if (avaitFocus)
+        champ->setFocus();
+}
+
+// The keys and clicks sent to a box itself (its field covers it on screen) go to its field. What
+// the field leaves comes back to the box on its way to the screen, and goes on from there:
+// `relais` tells the box so. Empty when the event is not one of those.
+template <class Champ>
+std::optional<bool> relayer(QEvent* e, bool& relais, Champ champ)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (relais)
+        return std::nullopt;
+    QWidget* c = champ();
+    relais = true;
+    const bool pris = QCoreApplication::sendEvent(c, e);
+    relais = false;
+    return pris;
+}
 }  // namespace
 
 TextBox::TextBox(Form* f, const QString& nom, int left, int top, int width, int height, const QString& texte)
@@ -169,15 +211,9 @@ QLineEdit* TextBox::saisie()
     m_saisie = new QLineEdit(m_texte, this);
     m_saisie->setReadOnly(m_lecture);
     m_saisie->setAlignment(m_alignement);
-    m_saisie->setGeometry(rect());
     m_texte.clear();
     connect(m_saisie, &QLineEdit::textEdited, this, [this] { evenements::exécuter(Change); });
-    // The field takes the box's place in the order of the Tab key, and the focus given to the box.
-    QWidget::setTabOrder(this, m_saisie);
-    setFocusProxy(m_saisie);
-    m_saisie->setVisible(true);
-    if (avaitFocus)
-        m_saisie->setFocus();
+    installerChamp(this, m_saisie, avaitFocus);
     return m_saisie;
 }
 
@@ -214,33 +250,10 @@ void TextBox::setAlignment(Qt::Alignment a)
 
 bool TextBox::event(QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::Show:
+    if (e->type() == QEvent::Show)
         saisie();
-        break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-        // Sent to the box itself (the field covers it on screen): the field takes it. What the
-        // field leaves comes back here on its way to the screen, and goes on from here.
-        if (!m_relais) {
-            QLineEdit* champ = saisie();
-            m_relais = true;
-            const bool pris = QCoreApplication::sendEvent(champ, e);
-            m_relais = false;
-            return pris;
-        }
-        break;
-    default:
-        break;
-    }
+    else if (const auto pris = relayer(e, m_relais, [this] { return saisie(); }))
+        return *pris;
     return QWidget::event(e);
 }
 
@@ -313,7 +326,6 @@ QComboBox* ComboBox::saisie()
         const QSignalBlocker bloqueur(m_liste);
         m_liste->insertItems(0, m_entrées);
     }
-    m_liste->setGeometry(rect());
     montrer();
     connect(m_liste, &QComboBox::activated, this, [this](int i) { choisi(i); });
     connect(m_liste->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -321,11 +333,7 @@ QComboBox* ComboBox::saisie()
         m_texte = t;
         m_index = -1;
     });
-    QWidget::setTabOrder(this, m_liste);
-    setFocusProxy(m_liste);
-    m_liste->setVisible(true);
-    if (avaitFocus)
-        m_liste->setFocus();
+    installerChamp(this, m_liste, avaitFocus);
     return m_liste;
 }
 
@@ -341,32 +349,11 @@ void ComboBox::actualiserTaille() const
 
 bool ComboBox::event(QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::Show:
+    if (e->type() == QEvent::Show) {
         actualiserTaille();
         saisie();
-        break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-        // Sent to the box itself (the drop-down covers it on screen): the drop-down takes it.
-        if (!m_relais) {
-            QComboBox* liste = saisie();
-            m_relais = true;
-            const bool pris = QCoreApplication::sendEvent(liste, e);
-            m_relais = false;
-            return pris;
-        }
-        break;
-    default:
-        break;
+    } else if (const auto pris = relayer(e, m_relais, [this] { return saisie(); })) {
+        return *pris;
     }
     return QWidget::event(e);
 }
