@@ -486,6 +486,8 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
 
 sqlite3_stmt* Database::préparer(const QString& sql, const QString& quoi)
 {
+    if (!m_sqlite)
+        throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
     const QByteArray texte = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     // A statement that reads a link not attached yet is prepared again once it is.
@@ -501,8 +503,6 @@ sqlite3_stmt* Database::préparer(const QString& sql, const QString& quoi)
 void Database::Parcourir(const QString& sql, const QVariantList& paramètres,
                          const std::function<void(const QStringList&, const std::vector<QVariant>&)>& ligne)
 {
-    if (!m_sqlite)
-        throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
     Instruction ins;
     ins.st = préparer(sql, QStringLiteral("requête"));
     lier(ins.st, paramètres);
@@ -524,8 +524,6 @@ void Database::Parcourir(const QString& sql, const QVariantList& paramètres,
 
 int Database::Execute(const QString& sql, const QVariantList& paramètres)
 {
-    if (!m_sqlite)
-        throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
     Instruction ins;
     ins.st = préparer(sql, QStringLiteral("instruction"));
     lier(ins.st, paramètres);

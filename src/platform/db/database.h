@@ -154,7 +154,7 @@ private:
                          const QString& source, bool strict, bool vue = true);
     void créerRequêtesLiées();
     // The statement prepared (after attaching the links still to attach, if it needs them);
-    // throws Erreur naming `quoi` and the text when it cannot be.
+    // throws Erreur naming `quoi` and the text when it cannot be, or when the database is closed.
     sqlite3_stmt* préparer(const QString& sql, const QString& quoi);
     QString typeDéclaré(const QString& table, const QString& colonne);
     [[noreturn]] void échec(const QString& quoi);
