@@ -2,6 +2,7 @@
 
 #include "crafts/commun/conventions.h"
 #include "platform/controls/controles.h"
+#include "platform/controls/form.h"
 
 namespace commun {
 
@@ -18,6 +19,13 @@ TextBox* BoîteChiffre(Form* f, const QString& nom, int left, int top, const QSt
     b->setCentré(true);
     PrixSaisissable(b, saisie);
     return b;
+}
+
+void ChoixSansSaisie(Form* f)
+{
+    for (Contrôle* c : f->Controls())
+        if (auto* choix = dynamic_cast<ComboBox*>(c))
+            choix->setSaisieLibre(false);
 }
 
 QString NomNuméroté(const char* préfixe, int numéro) { return QString::fromUtf8(préfixe) + QString::number(numéro); }

@@ -24,6 +24,9 @@ inline constexpr int HauteurBoîte = 285;
 TextBox* BoîteCachée(Form* f, const QString& nom, const QString& texte = {});
 // A figure box, 1095 twips wide and centred: typable in CouleurSaisie, or locked in CouleurRésultat.
 TextBox* BoîteChiffre(Form* f, const QString& nom, int left, int top, const QString& texte, bool saisie);
+// Every chooser of a calculator screen takes no free text: its lookups read only the entry chosen
+// (the last step of each calculator's constructor).
+void ChoixSansSaisie(Form* f);
 // "txt_PrixMat" and 3 give "txt_PrixMat3".
 QString NomNuméroté(const char* préfixe, int numéro);
 

@@ -93,6 +93,7 @@ frm_ArtisanatsMagiques::frm_ArtisanatsMagiques() : Form(QStringLiteral("frm_Arti
     ConstruireContrôles();
 
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    ChoixSansSaisie(this);
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     Bar_Menus->ItemClick = [this](ExplorerBarItem& e) { Bar_Menus_ItemClick(e); };
 

@@ -10,7 +10,7 @@
 // line, and its spellcraft choosers and gem recipe.
 #include "crafts/commun/chiffres.h"
 #include "crafts/commun/connexion.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/recette_chargee.h"
 #include "platform/controls/explorerbar.h"
 #include "platform/controls/form.h"
 

@@ -145,7 +145,7 @@ void frm_ArtisanatsMagiques::cbo_Objet_Click()
     DéciderToutesSaisies();
     CalculerPrixAlchimie();
     m_nomAlchimie = NomObjetAlchimie();
-    m_recetteAlchimie.charger();
+    m_recetteAlchimie.charger({m_nomAlchimie});
 }
 
 // The needed object named by txt_AlchimieObjetSup: its level, icon and first four materials.

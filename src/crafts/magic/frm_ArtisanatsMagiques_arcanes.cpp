@@ -198,7 +198,7 @@ void frm_ArtisanatsMagiques::ChoisirDegré(ComboBox* degrés, bool côtéGemme)
     CalculerPrixArcanes();
     if (chargée) {
         m_nomGemme = NomGemme();
-        m_recetteArcanes.charger();
+        m_recetteArcanes.charger({m_nomGemme});
     }
 }
 

@@ -1,6 +1,7 @@
 // The row prices of the magic crafts screen, the alchemy and spellcraft figures, the typed counts
 // and the add-to-basket button of both panels.
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
+#include "crafts/commun/porte_panier.h"
 
 #include "crafts/commun/conventions.h"
 #include "platform/dialogs/dialogues.h"
@@ -186,14 +187,25 @@ void frm_ArtisanatsMagiques::cmd_AjouterPanier_Click()
             Dialogues::courants().MsgBox(QStringLiteral("Aucun objet sélectionné."));
             return;
         }
-        AjouterLigneCalculée(v.BaseGlobale, NomObjetAlchimie(), txt_NbObjetAlchimie, txt_PrixCoûtantAlchimie,
-                             txt_PrixVenteAlchimie);
+        LigneProposée ligne;
+        ligne.nom = NomObjetAlchimie();
+        ligne.entrées = {ligne.nom};
+        ligne.nbObjet = txt_NbObjetAlchimie;
+        ligne.prixCoûtant = txt_PrixCoûtantAlchimie;
+        ligne.prixVente = txt_PrixVenteAlchimie;
+        AjouterAuPanier(m_recetteAlchimie, ligne, QStringLiteral("Aucun objet sélectionné."));
         return;
     }
     if (cbo_DegréGemmes->Text().isEmpty() || !m_recetteArcanes.chargée() || NomGemme() != m_nomGemme) {
         Dialogues::courants().MsgBox(QStringLiteral("Aucune gemme sélectionnée."));
         return;
     }
-    AjouterLigneCalculée(v.BaseGlobale, NomGemme(), txt_ArcanesNbObjet, txt_ArcanesPrixCoûtantTotal,
-                         txt_ArcanesPrixVenteTotal);
+    LigneProposée ligne;
+    ligne.nom = NomGemme();
+    ligne.entrées = {ligne.nom};
+    ligne.nbObjet = txt_ArcanesNbObjet;
+    ligne.essais = txt_ArcanesNbEssais;
+    ligne.prixCoûtant = txt_ArcanesPrixCoûtantTotal;
+    ligne.prixVente = txt_ArcanesPrixVenteTotal;
+    AjouterAuPanier(m_recetteArcanes, ligne, QStringLiteral("Aucune gemme sélectionnée."));
 }

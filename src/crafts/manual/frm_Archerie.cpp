@@ -1,8 +1,9 @@
 #include "crafts/manual/frm_Archerie.h"
 
-#include "crafts/commun/base_ouverte.h"
+#include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/porte_panier.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
 #include "shell/frm_Configuration.h"
@@ -96,6 +97,7 @@ frm_Archerie::frm_Archerie() : Form(QStringLiteral("frm_Archerie"))
     txt_Icône->Change = [this] { txt_Icône_Change(); };
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    commun::ChoixSansSaisie(this);
 }
 
 // Every activation offers the types again with none chosen and rereads the fletching level and
@@ -105,7 +107,7 @@ void frm_Archerie::Form_Activate()
     Variables& v = variables();
     cbo_Type->Clear();
     {
-        commun::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
+        db::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
         v.RequêteGlobale = QStringLiteral("SELECT Nom FROM ArcherieType");
         v.EnregGlobal = base->OpenRecordset(v.RequêteGlobale, {}, db::Snapshot);
         for (; !v.EnregGlobal->Eof(); v.EnregGlobal->MoveNext())
@@ -121,7 +123,7 @@ void frm_Archerie::cbo_Type_Click()
 {
     Variables& v = variables();
     cbo_Objet->Clear();
-    commun::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
+    db::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
     v.RequêteGlobale = QStringLiteral("SELECT Nom FROM R_Archerie WHERE \"ArcherieType.Nom\" = ?");
     v.EnregGlobal = base->OpenRecordset(v.RequêteGlobale, {cbo_Type->Text()}, db::Snapshot);
     for (; !v.EnregGlobal->Eof(); v.EnregGlobal->MoveNext())
@@ -135,7 +137,7 @@ void frm_Archerie::cbo_Objet_Click()
     const QString objet = cbo_Objet->Text();
     std::optional<Carquois> carquois;
     try {
-        commun::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
+        db::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
         v.RequêteGlobale =
             QStringLiteral("SELECT * FROM R_Archerie WHERE \"ArcherieType.Nom\" = ? AND \"Archerie.Nom\" = ?");
         v.EnregGlobal = base->OpenRecordset(v.RequêteGlobale, {type, objet}, db::Snapshot);
@@ -164,7 +166,7 @@ void frm_Archerie::cbo_Objet_Click()
     txt_Icône->setText(carquois->icône);
     for (int n = 0; n < 3; ++n)
         commun::Écrire(txt_PrixMat[n], commun::produit(LireMontant(txt_PrixMatUnitaire[n]), LireMontant(txt_MatériauxQté[n])));
-    m_recette.charger();
+    m_recette.charger({type, objet});
     m_objetChargé = objet;
     m_typeChargé = type;
     CalculerPrixCarquois();
@@ -205,9 +207,13 @@ void frm_Archerie::cmd_AjouterPanier_Click()
     }
     Variables& v = variables();
     v.RequêteGlobale = QStringLiteral("SELECT * FROM PanierGlobal");
-    commun::AjouterLigneCalculée(v.BaseGlobale,
-                                 QStringLiteral("Carquois de ") + type + QStringLiteral(" - ") + cbo_Objet->Text(),
-                                 txt_NbObjet, txt_PrixCoûtant, txt_PrixVente);
+    commun::LigneProposée ligne;
+    ligne.nom = QStringLiteral("Carquois de ") + type + QStringLiteral(" - ") + cbo_Objet->Text();
+    ligne.entrées = {type.isEmpty() ? m_typeChargé : type, cbo_Objet->Text()};
+    ligne.nbObjet = txt_NbObjet;
+    ligne.prixCoûtant = txt_PrixCoûtant;
+    ligne.prixVente = txt_PrixVente;
+    commun::AjouterAuPanier(m_recette, ligne, kAucunCarquois);
 }
 
 void frm_Archerie::ViderCarquois()

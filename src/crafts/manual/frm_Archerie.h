@@ -4,7 +4,7 @@
 // three materials and, for the number of quivers typed, the cost price and the sale price with
 // the fletching margin. Opened over the manual crafts screen by "Flèches" and "Carreaux".
 #include "crafts/commun/chiffres.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/recette_chargee.h"
 #include "platform/controls/form.h"
 
 #include <array>

@@ -1,7 +1,9 @@
 #include "crafts/manual/frm_ArmesLégendaires.h"
 
+#include "crafts/commun/boites.h"
+#include "crafts/commun/porte_panier.h"
+
 #include "basket/frm_Panier.h"
-#include "crafts/commun/base_ouverte.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/gemme.h"
 #include "crafts/commun/images_objets.h"
@@ -213,6 +215,7 @@ frm_ArmesLégendaires::frm_ArmesLégendaires() : Form(QStringLiteral("frm_ArmesL
     cbo_Arme->Click = [this] { cbo_Arme_Click(); };
     cbo_Type->Click = [this] { cbo_Type_Click(); };
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    commun::ChoixSansSaisie(this);
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     cmd_Panier->Click = [this] { cmd_Panier_Click(); };
     txt_Image->Change = [this] { txt_Image_Change(); };
@@ -241,13 +244,14 @@ void frm_ArmesLégendaires::Form_Activate()
     // The craft chosen on the manual crafts screen.
     const QString artisanat = programme().ArtisanatsManuels().lbl_Artisanat->Caption();
     {
-        commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+        db::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
         RequêteFeuille = QStringLiteral("SELECT \"ArmesLégendaires_ListeObjets.Nom\" FROM R_ArmesLégendairesObjets "
                                         "WHERE \"Artisanat_Liste.Nom\" = ?");
         EnregFeuille = base->OpenRecordset(RequêteFeuille, {artisanat}, db::Snapshot);
         for (; !EnregFeuille->Eof(); EnregFeuille->MoveNext())
             cbo_Arme->AddItem(EnregFeuille->Fields(QStringLiteral("ArmesLégendaires_ListeObjets.Nom")).texte());
-        base.fermerEnreg();
+        EnregFeuille->Close();
+        EnregFeuille.reset();
         RequêteFeuille = QStringLiteral("SELECT DISTINCT \"ArmesLégendaires_Type.Nom\" FROM R_ArmesLégendairesType");
         EnregFeuille = base->OpenRecordset(RequêteFeuille, {}, db::Snapshot);
         for (; !EnregFeuille->Eof(); EnregFeuille->MoveNext())
@@ -353,7 +357,7 @@ void frm_ArmesLégendaires::cbo_Arme_Click()
     std::pair<Composants, Composants> composants;
     std::optional<Images> images;
     try {
-        commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+        db::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
         arme = LireArme(nom);
         composants = ChargerArmeEtGemme(arme.objetNum, arme.gemmeNum);
         if (m_type.chargée())
@@ -381,7 +385,7 @@ void frm_ArmesLégendaires::cbo_Arme_Click()
     if (images)
         ÉcrireImages(*images);
     commun::AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
-    m_arme.charger();
+    m_arme.charger({nom});
     m_armeChargée = nom;
     CalculerPrixComposants();
     CalculerPrixTotaux();
@@ -396,7 +400,7 @@ void frm_ArmesLégendaires::cbo_Type_Click()
     std::optional<Images> images;
     try {
         {
-            commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+            db::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
             type = LireType(nom);
             if (m_arme.chargée())
                 images = ChercherImagesArme(m_armeChargée, nom);
@@ -413,7 +417,7 @@ void frm_ArmesLégendaires::cbo_Type_Click()
     ÉcrireComposants(Teinture, teinture, NiveauAlchimie);
     if (images)
         ÉcrireImages(*images);
-    m_type.charger();
+    m_type.charger({nom});
     m_typeChargé = nom;
     CalculerPrixComposants();
     CalculerPrixTotaux();
@@ -535,7 +539,7 @@ std::pair<QString, nombres::Montant> frm_ArmesLégendaires::ChercherMatériauLé
 
 frm_ArmesLégendaires::Composants frm_ArmesLégendaires::ChargerTeinture(const QString& teintureNum)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseAlchimie, &EnregFeuille);
+    db::BaseOuverte base(BaseFeuille, CheminBaseAlchimie, &EnregFeuille);
     Composants teinture;
     RequêteFeuille = QStringLiteral("SELECT * FROM R_AlchimieObjet WHERE Num = ?");
     EnregFeuille = base->OpenRecordset(RequêteFeuille, {teintureNum.toLongLong()}, db::Snapshot);
@@ -552,7 +556,8 @@ frm_ArmesLégendaires::Composants frm_ArmesLégendaires::ChargerTeinture(const Q
     teinture.quantités[2] = entier(EnregFeuille->Fields(QStringLiteral("Qté3")));
     teinture.niveau = entier(EnregFeuille->Fields(QStringLiteral("NiveauCraft")));
     teinture.icône = EnregFeuille->Fields(QStringLiteral("Icône")).texte();
-    base.fermerEnreg();
+    EnregFeuille->Close();
+    EnregFeuille.reset();
     // The first material's name ends as the current realm says, whatever that name.
     teinture.noms[0] = commun::TerminaisonRoyaume(teinture.noms[0], variables().RoyaumeActif, *base);
     return teinture;
@@ -687,13 +692,21 @@ void frm_ArmesLégendaires::cmd_AjouterPanier_Click()
 {
     // The line is named after the weapon and type whose figures the screen shows, or not written.
     const QString arme = cbo_Arme->Text(), type = cbo_Type->Text();
-    if (arme.isEmpty() || type.isEmpty() || !m_arme.chargée() || !m_type.chargée() || arme != m_armeChargée
-        || type != m_typeChargé) {
+    if (arme.isEmpty() || type.isEmpty() || !m_arme.montrée({arme}) || !m_type.montrée({type})) {
         Dialogues::courants().MsgBox(kAucunObjet);
         return;
     }
     RequêteFeuille = QStringLiteral("SELECT * FROM PanierGlobal");
-    commun::AjouterLigneCalculée(BaseFeuille, arme + u' ' + type, txt_NbObjet, txt_PrixCoûtantTotal, txt_PrixVente);
+    // The weapon and the type are loaded apart: both must be of the realm in force.
+    const bool armeDuRoyaume = m_arme.duRoyaumeActif();
+    commun::LigneProposée ligne;
+    ligne.nom = arme + u' ' + type;
+    ligne.entrées = {armeDuRoyaume ? type : arme};
+    ligne.nbObjet = txt_NbObjet;
+    ligne.essais = txt_NbEssais;
+    ligne.prixCoûtant = txt_PrixCoûtantTotal;
+    ligne.prixVente = txt_PrixVente;
+    commun::AjouterAuPanier(armeDuRoyaume ? m_type : m_arme, ligne, kAucunObjet);
 }
 
 void frm_ArmesLégendaires::cmd_Panier_Click() { programme().Panier().Show(); }

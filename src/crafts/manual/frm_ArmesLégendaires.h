@@ -7,7 +7,7 @@
 // batch with its extra tries and the sale price with the two legendary margins. Every
 // activation forgets every choice and figure.
 #include "crafts/commun/chiffres.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/recette_chargee.h"
 #include "platform/controls/form.h"
 #include "platform/db/database.h"
 

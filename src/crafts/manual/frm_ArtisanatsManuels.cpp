@@ -199,6 +199,7 @@ frm_ArtisanatsManuels::frm_ArtisanatsManuels() : Form(QStringLiteral("frm_Artisa
         txt_PrixMatSuptUnitaire[i]->Change = [this, i] { txt_PrixMatSuptUnitaire_Change(i + 1); };
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    ChoixSansSaisie(this);
 }
 
 void frm_ArtisanatsManuels::Form_Load()

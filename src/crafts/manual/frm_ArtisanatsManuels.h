@@ -6,7 +6,7 @@
 // selection chain (this header's .cpp), the degree recipe (_recette), the figures, pictures and
 // basket line (_prix), the needed alchemy object (_objet_sup).
 #include "crafts/commun/chiffres.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/recette_chargee.h"
 #include "platform/controls/explorerbar.h"
 #include "platform/controls/form.h"
 #include "platform/db/database.h"

@@ -2,6 +2,7 @@
 // code, the object's pictures and the basket line.
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/porte_panier.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "platform/dialogs/dialogues.h"
 #include "shell/programme.h"
@@ -93,5 +94,12 @@ void frm_ArtisanatsManuels::cmd_AjouterPanier_Click()
     if (cbo_TypeDégats->Visible())
         nom += cbo_TypeDégats->Text() + u' ';
     nom += cbo_Degré->Text();
-    AjouterLigneCalculée(variables().BaseSecondaire, nom, txt_NbObjet, txt_PrixCoûtantTotal, txt_PrixVente);
+    LigneProposée ligne;
+    ligne.nom = nom;
+    ligne.entrées = m_recette.entrées();
+    ligne.nbObjet = txt_NbObjet;
+    ligne.essais = txt_NbEssais;
+    ligne.prixCoûtant = txt_PrixCoûtantTotal;
+    ligne.prixVente = txt_PrixVente;
+    AjouterAuPanier(m_recette, ligne, QStringLiteral("Aucun objet sélectionné."));
 }

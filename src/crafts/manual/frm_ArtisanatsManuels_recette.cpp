@@ -85,7 +85,7 @@ void frm_ArtisanatsManuels::cbo_Degré_Click()
 
     m_objetChargé = cbo_Objet->Text();
     m_degréChargé = degré;
-    m_recette.charger();
+    m_recette.charger({cbo_Objet->Text(), degré});
     // The needed object follows the degree: with a damage type chosen, its step runs again.
     if (cbo_TypeDégats->Visible() && cbo_TypeDégats->ListIndex() >= 0)
         ChoisirTypeDégats(true);

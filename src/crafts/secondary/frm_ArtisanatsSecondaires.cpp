@@ -182,6 +182,7 @@ frm_ArtisanatsSecondaires::frm_ArtisanatsSecondaires() : Form(QStringLiteral("fr
     txt_Image->Change = [this] { txt_Image_Change(); };
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    ChoixSansSaisie(this);
 }
 
 void frm_ArtisanatsSecondaires::Form_Load()

@@ -9,7 +9,7 @@
 // Its definition is spread over three files: the frame, side menu, list fills, panels and reset
 // (this header's .cpp), recycling (_recyclage) and saddlery with the basket line (_sellerie).
 #include "crafts/commun/chiffres.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/recette_chargee.h"
 #include "platform/controls/explorerbar.h"
 #include "platform/controls/form.h"
 #include "platform/db/database.h"

@@ -80,7 +80,7 @@ void frm_ArtisanatsSecondaires::ChoisirDegréRecyclage()
     AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
     CalculerPrixCoûtantRecyclage();
     CalculerGainRecyclage();
-    m_recette.charger();
+    m_recette.charger({cbo_ObjetSecondaire->Text(), cbo_Degré->Text()});
 }
 
 void frm_ArtisanatsSecondaires::MontrerLigneSelonType(int ligne)

@@ -2,6 +2,7 @@
 // picture, the cost and sale prices of the count typed, and the basket line.
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 
+#include "crafts/commun/porte_panier.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/filtre.h"
 #include "crafts/commun/images_objets.h"
@@ -55,7 +56,7 @@ void frm_ArtisanatsSecondaires::ChoisirObjetSellerie()
 
     AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
     CalculerPrixSellerie();
-    m_recette.charger();
+    m_recette.charger({cbo_ObjetSecondaire->Text()});
 }
 
 void frm_ArtisanatsSecondaires::MontrerLigneSelonNom(int ligne)
@@ -89,20 +90,11 @@ void frm_ArtisanatsSecondaires::txt_SellerieNbObjets_Change()
 
 void frm_ArtisanatsSecondaires::cmd_AjouterPanier_Click()
 {
-    const QString nom = cbo_ObjetSecondaire->Text();
-    bool objetConnu = false;
-    if (!nom.isEmpty() && m_recette.chargée()) {
-        // A name typed into the chooser goes into the basket only when it names an object.
-        auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
-        objetConnu = !base->OpenRecordset(QStringLiteral("SELECT 1 FROM \"R_SellerieObjets\" "
-                                                         "WHERE \"Sellerie_ListeObjets.Nom\" = ?"),
-                                          {nom}, db::Snapshot)
-                          ->Eof();
-    }
-    if (!objetConnu) {
-        Dialogues::courants().MsgBox(QStringLiteral("Aucun objet sélectionné."));
-        return;
-    }
-    AjouterLigneCalculée(variables().BaseGlobale, nom, txt_SellerieNbObjets, txt_SelleriePrixCoûtant,
-                         txt_SelleriePrixVente);
+    LigneProposée ligne;
+    ligne.nom = cbo_ObjetSecondaire->Text();
+    ligne.entrées = {ligne.nom};
+    ligne.nbObjet = txt_SellerieNbObjets;
+    ligne.prixCoûtant = txt_SelleriePrixCoûtant;
+    ligne.prixVente = txt_SelleriePrixVente;
+    AjouterAuPanier(m_recette, ligne, QStringLiteral("Aucun objet sélectionné."));
 }
