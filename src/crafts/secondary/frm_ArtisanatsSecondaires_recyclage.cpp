@@ -21,7 +21,7 @@ std::unique_ptr<db::Recordset> objetRecyclé(db::Database& base, const QString& 
 void frm_ArtisanatsSecondaires::ChoisirObjetRecyclage()
 {
     cbo_Degré->Clear();
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    const db::BaseOuverte base(m_royaume, variables().CheminArtisanatRoyaume);
     const QString nom = cbo_ObjetSecondaire->Text();
     auto rs = objetRecyclé(*base, nom);
     auto famille = base->OpenRecordset(QStringLiteral("SELECT \"Degré\" FROM \"R_Secondaire\" "
@@ -44,38 +44,39 @@ void frm_ArtisanatsSecondaires::ChoisirObjetRecyclage()
 
 void frm_ArtisanatsSecondaires::ChoisirDegréRecyclage()
 {
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
-    auto degré = base->OpenRecordset(QStringLiteral("SELECT \"NuméroDegré\" FROM \"Degrés_ListeTypes\" WHERE %1 = ?")
-                                         .arg(db::identifiant(ColonneDegré)),
-                                     {cbo_Degré->Text()}, db::Snapshot);
-    auto objet = objetRecyclé(*base, cbo_ObjetSecondaire->Text());
-    if (degré->Eof() || objet->Eof()) {
-        // A name typed into the chooser that is no object of the list: nothing is computed, and
-        // the person is told why.
-        RéinitialiserChamps();
-        txt_Icône->setText(QString());
-        lbl_Niveau->setCaption(QString());
-        img_Niveau->setPicture(QPixmap());
-        if (objet->Eof())
-            throw ObjetAbsent(cbo_ObjetSecondaire->Text(), *base);
-        throw db::Erreur(QStringLiteral("Le degré « %1 » n'existe pas pour cet objet.").arg(cbo_Degré->Text()));
+    {
+        const db::BaseOuverte base(m_royaume, variables().CheminArtisanatRoyaume);
+        auto degré = base->OpenRecordset(QStringLiteral("SELECT \"NuméroDegré\" FROM \"Degrés_ListeTypes\" WHERE %1 = ?")
+                                             .arg(db::identifiant(ColonneDegré)),
+                                         {cbo_Degré->Text()}, db::Snapshot);
+        auto objet = objetRecyclé(*base, cbo_ObjetSecondaire->Text());
+        if (degré->Eof() || objet->Eof()) {
+            // An object of the former realm's list that this realm lacks, or a degree it does not
+            // have: nothing is computed, and the person is told why.
+            RéinitialiserChamps();
+            txt_Icône->setText(QString());
+            lbl_Niveau->setCaption(QString());
+            img_Niveau->setPicture(QPixmap());
+            if (objet->Eof())
+                throw ObjetAbsent(cbo_ObjetSecondaire->Text(), *base);
+            throw db::Erreur(QStringLiteral("Le degré « %1 » n'existe pas pour cet objet.").arg(cbo_Degré->Text()));
+        }
+        NumDegré = degré->Fields(QStringLiteral("NuméroDegré")).entier16();
+        // The rows are those of the object: read again, since a reset since the object choice
+        // ("Voir le panier") has emptied them.
+        for (int i = 0; i < 3; ++i)
+            txt_MatériauxBruts[i]->setText(objet->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
+        for (int i = 0; i < 3; ++i)
+            txt_MatériauxQté[i]->setText(objet->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
+        const ObjetRecette recette{cbo_ObjetSecondaire->Text(), NumDegré, RèglePatron::Secondaire};
+        for (int i = 0; i < 3; ++i)
+            ChercherMatériau(txt_MatériauxBruts[i], txt_Matériaux[i], txt_PrixMatUnitaire[i], recette, *base);
+        txt_Icône->setText(objet->Fields(QStringLiteral("Icône")).texte());
+        ColonnePrixRevente = QStringLiteral("PrixReventeDegré") + QString::number(NumDegré);
+        txt_PrixRevente->setText(objet->Fields(ColonnePrixRevente).montant().texte());
+        lbl_Niveau->setCaption(
+            QString::number(NiveauParDegré(objet->Fields(QStringLiteral("NiveauCraft")).entier16(), NumDegré)));
     }
-    NumDegré = degré->Fields(QStringLiteral("NuméroDegré")).entier16();
-    // The rows are those of the object: read again, since a reset since the object choice
-    // ("Voir le panier") has emptied them.
-    for (int i = 0; i < 3; ++i)
-        txt_MatériauxBruts[i]->setText(objet->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
-    for (int i = 0; i < 3; ++i)
-        txt_MatériauxQté[i]->setText(objet->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
-    const ObjetRecette recette{cbo_ObjetSecondaire->Text(), NumDegré, RèglePatron::Secondaire};
-    for (int i = 0; i < 3; ++i)
-        ChercherMatériau(txt_MatériauxBruts[i], txt_Matériaux[i], txt_PrixMatUnitaire[i], recette, *base);
-    txt_Icône->setText(objet->Fields(QStringLiteral("Icône")).texte());
-    ColonnePrixRevente = QStringLiteral("PrixReventeDegré") + QString::number(NumDegré);
-    txt_PrixRevente->setText(objet->Fields(ColonnePrixRevente).montant().texte());
-    lbl_Niveau->setCaption(
-        QString::number(NiveauParDegré(objet->Fields(QStringLiteral("NiveauCraft")).entier16(), NumDegré)));
-    base.reset();
 
     AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
     CalculerPrixCoûtantRecyclage();
@@ -107,7 +108,7 @@ void frm_ArtisanatsSecondaires::CalculerPrixCoûtantRecyclage()
 void frm_ArtisanatsSecondaires::CalculerGainRecyclage()
 {
     Écrire(txt_Gain,
-           différence(produit(LireMontant(txt_NbObjet), LireMontant(txt_PrixRevente)), LireMontant(txt_CoûtSuppl)));
+           différence(produit(LireMontant(txt_NbObjet), LireMontant(txt_PrixRevente)), LirePrixSaisi(txt_CoûtSuppl)));
 }
 
 void frm_ArtisanatsSecondaires::txt_CoûtSuppl_Change()

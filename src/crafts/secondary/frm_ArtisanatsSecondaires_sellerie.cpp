@@ -21,7 +21,7 @@ const QString kTableMatériau[4] = {QStringLiteral("Matériaux_Classique"), QStr
 
 void frm_ArtisanatsSecondaires::ChoisirTriSellerie()
 {
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    const db::BaseOuverte base(m_royaume, variables().CheminArtisanatRoyaume);
     const QString sql = QStringLiteral("SELECT DISTINCT \"Sellerie_ListeObjets.Nom\" FROM \"R_SellerieObjets\" "
                                        "WHERE \"Artisanat_Liste.Nom\" = ? AND %1(\"Sellerie_ListeObjets.Nom\", ?)")
                             .arg(FonctionContient);
@@ -33,26 +33,28 @@ void frm_ArtisanatsSecondaires::ChoisirTriSellerie()
 void frm_ArtisanatsSecondaires::ChoisirObjetSellerie()
 {
     RéinitialiserChamps();
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
-    auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM \"R_SellerieObjets\" WHERE \"Sellerie_ListeObjets.Nom\" = ?"),
-                                  {cbo_ObjetSecondaire->Text()}, db::Snapshot);
-    if (rs->Eof()) {
-        // An object of the former realm's list that this realm lacks: the figures stay neutral.
-        lbl_Niveau->setCaption(QString());
-        img_Niveau->setPicture(QPixmap());
-        throw ObjetAbsent(cbo_ObjetSecondaire->Text(), *base);
+    {
+        const db::BaseOuverte base(m_royaume, variables().CheminArtisanatRoyaume);
+        auto rs = base->OpenRecordset(
+            QStringLiteral("SELECT * FROM \"R_SellerieObjets\" WHERE \"Sellerie_ListeObjets.Nom\" = ?"),
+            {cbo_ObjetSecondaire->Text()}, db::Snapshot);
+        if (rs->Eof()) {
+            // An object of the former realm's list that this realm lacks: the figures stay neutral.
+            lbl_Niveau->setCaption(QString());
+            img_Niveau->setPicture(QPixmap());
+            throw ObjetAbsent(cbo_ObjetSecondaire->Text(), *base);
+        }
+        txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
+        txt_Image->setText(rs->Fields(QStringLiteral("Image")).texte());
+        txt_PrixRevente->setText(rs->Fields(QStringLiteral("PrixRevente")).montant().texte());
+        lbl_Niveau->setCaption(rs->Fields(QStringLiteral("NiveauCraft")).texte());
+        for (int i = 0; i < 4; ++i)
+            txt_Matériaux[i]->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Nom")).texte());
+        for (int i = 0; i < 4; ++i)
+            txt_PrixMatUnitaire[i]->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Prix")).montant().texte());
+        for (int i = 0; i < 4; ++i)
+            txt_MatériauxQté[i]->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
     }
-    txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
-    txt_Image->setText(rs->Fields(QStringLiteral("Image")).texte());
-    txt_PrixRevente->setText(rs->Fields(QStringLiteral("PrixRevente")).montant().texte());
-    lbl_Niveau->setCaption(rs->Fields(QStringLiteral("NiveauCraft")).texte());
-    for (int i = 0; i < 4; ++i)
-        txt_Matériaux[i]->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Nom")).texte());
-    for (int i = 0; i < 4; ++i)
-        txt_PrixMatUnitaire[i]->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Prix")).montant().texte());
-    for (int i = 0; i < 4; ++i)
-        txt_MatériauxQté[i]->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
-    base.reset();
 
     AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
     CalculerPrixSellerie();
@@ -77,7 +79,7 @@ void frm_ArtisanatsSecondaires::CalculerPrixSellerie()
     }
     Écrire(txt_PrixCoûtant, somme(somme(LireMontant(txt_PrixMat[0]), LireMontant(txt_PrixMat[1])),
                                   somme(LireMontant(txt_PrixMat[2]), LireMontant(txt_PrixMat[3]))));
-    Écrire(txt_SelleriePrixCoûtant, produit(LireMontant(txt_PrixCoûtant), LireCompte(txt_SellerieNbObjets)));
+    Écrire(txt_SelleriePrixCoûtant, produit(LireMontant(txt_PrixCoûtant), LireNombreObjets(txt_SellerieNbObjets)));
     Écrire(txt_SelleriePrixVente, avecMarge(LireMontant(txt_SelleriePrixCoûtant), MargeArtisanat));
 }
 
@@ -94,6 +96,7 @@ void frm_ArtisanatsSecondaires::cmd_AjouterPanier_Click()
     ligne.nom = cbo_ObjetSecondaire->Text();
     ligne.entrées = {ligne.nom};
     ligne.nbObjet = txt_SellerieNbObjets;
+    ligne.réglages = {m_marge};
     ligne.prixCoûtant = txt_SelleriePrixCoûtant;
     ligne.prixVente = txt_SelleriePrixVente;
     AjouterAuPanier(m_recette, ligne, QStringLiteral("Aucun objet sélectionné."));
