@@ -10,6 +10,7 @@
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
 
+#include <QApplication>
 #include <QToolButton>
 
 
@@ -44,6 +45,15 @@ protected:
         return l;
     }
     static QImage image(const QPixmap& p) { return p.toImage(); }
+    // The last message shown, taken off the list; none gives the empty text.
+    QString dernierMessage() { return dialogues->messages.isEmpty() ? QString() : dialogues->messages.takeLast(); }
+    // A pause in typing: the next letters typed over a chooser look for an entry anew.
+    static void pause() { QTest::qSleep(QApplication::keyboardInputInterval() + 1); }
+    QStringList chiffresRecyclage()
+    {
+        return lignes(3) << é->txt_PrixCoûtant->Text() << é->txt_PrixRevente->Text() << é->txt_Gain->Text()
+                         << é->lbl_Niveau->Caption();
+    }
 
     frm_ArtisanatsSecondaires* é = nullptr;
 };
@@ -311,21 +321,38 @@ TEST_F(TestSecondaires, UnDegréChoisiAprèsVoirLePanierRetrouveLaRecette)
     EXPECT_EQ(é->txt_PrixCoûtant->Text(), QStringLiteral("1,1295"));
 }
 
-TEST_F(TestSecondaires, UnNomTapéQuiNEstPasUnObjetNeCalculeRien)
+// Letters typed over a chooser pick the entry they begin, as a click on it does; they never make a
+// name of their own.
+TEST_F(TestSecondaires, LesLettresTapéesChoisissentUneEntréeDeLaListe)
 {
     ouvrir();
     menu(QStringLiteral("Maroquinerie"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
     choisir(é->cbo_Degré, QStringLiteral("en cuir dur"));
     taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Lanières de cuir neuves"));
+    // The letters begin the object already chosen: it stays, with its degree.
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Lanières de cuir"));
+    EXPECT_EQ(é->cbo_Degré->Text(), QStringLiteral("en cuir dur"));
     choisir(é->cbo_Degré, QStringLiteral("en cuir bouilli"));
-    // The person is told why nothing is computed.
-    EXPECT_EQ(dialogues->messages,
-              QStringList{QStringLiteral("L'objet « Lanières de cuir neuves » est absent de la base Artisanat_Albion.mdb.")});
-    for (TextBox* b : {é->txt_PrixCoûtant, é->txt_PrixRevente, é->txt_Gain})
-        EXPECT_EQ(b->Text(), QStringLiteral("0")) << b->Name().toStdString();
-    EXPECT_EQ(é->lbl_Niveau->Caption(), QString());
-    EXPECT_TRUE(é->img_Niveau->Picture().isNull());
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    EXPECT_EQ(chiffresRecyclage(), (QStringList{"Cuir bouilli x 2 = 1,0268", "Fil de coton x 1 = 0,1027", "- = 0",
+                                                "1,1295", "1,52", "1,52", "215"}));
+
+    // Letters that begin another degree choose it and its figures.
+    taper(é->cbo_Degré->lineEdit(), QStringLiteral("en cuir r"));
+    EXPECT_EQ(é->cbo_Degré->Text(), QStringLiteral("en cuir renforcé"));
+    const QStringList tapé = chiffresRecyclage();
+    choisir(é->cbo_Degré, QStringLiteral("en cuir dur"));
+    choisir(é->cbo_Degré, QStringLiteral("en cuir renforcé"));
+    EXPECT_EQ(tapé, chiffresRecyclage());
+
+    // Another object: its degree list, as when it is clicked.
+    pause();
+    taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Cei"));
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Ceinturon de cuir"));
+    EXPECT_EQ(é->cbo_Degré->ListCount(), 10);
+    EXPECT_EQ(é->cbo_Degré->Text(), QString());
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
 }
 
 // After a change of realm the lists still offer the former realm's objects: one that the new
@@ -349,7 +376,7 @@ TEST_F(TestSecondaires, UnObjetAbsentDuNouveauRoyaumeEstNommé)
     changerDeRoyaume(prog->Accueil().img_Hibernia);
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
     ASSERT_EQ(dialogues->messages.size(), 1);
-    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("« Lanières de cuir » ") + absent));
+    EXPECT_TRUE(dernierMessage().contains(QStringLiteral("« Lanières de cuir » ") + absent));
     EXPECT_EQ(é->cbo_Degré->ListCount(), 0);
     // The rows keep the former object's recipe: none of the absent object's is written.
     EXPECT_EQ(lignes(3), (QStringList{" x 3 = 0", " x 2 = 0", " x 2 = 0"}));
@@ -359,11 +386,11 @@ TEST_F(TestSecondaires, UnObjetAbsentDuNouveauRoyaumeEstNommé)
     changerDeRoyaume(prog->Accueil().img_Hibernia);
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
     ASSERT_EQ(dialogues->messages.size(), 1);
-    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("« Barde de bronze » ") + absent));
+    EXPECT_TRUE(dernierMessage().contains(QStringLiteral("« Barde de bronze » ") + absent));
     EXPECT_EQ(é->txt_SelleriePrixVente->Text(), QStringLiteral("0"));
     EXPECT_EQ(é->lbl_Niveau->Caption(), QString());
     cliquer(é->cmd_AjouterPanier);
-    EXPECT_EQ(dialogues->messages.takeLast(), QStringLiteral("Aucun objet sélectionné."));
+    EXPECT_EQ(dernierMessage(), QStringLiteral("Aucun objet sélectionné."));
     EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
 }
 
@@ -469,7 +496,7 @@ TEST_F(TestSecondaires, LeTriTrouveLeMotPartoutQuelleQueSoitLaCasse)
         EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QString());
         EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("120"));
         cliquer(é->cmd_AjouterPanier);
-        EXPECT_EQ(dialogues->messages.takeLast(), QStringLiteral("Aucun objet sélectionné."));
+        EXPECT_EQ(dernierMessage(), QStringLiteral("Aucun objet sélectionné."));
         menu(QStringLiteral("Bardes"));
     }
     EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
@@ -479,20 +506,45 @@ TEST_F(TestSecondaires, LeTriTrouveLeMotPartoutQuelleQueSoitLaCasse)
 
 TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
 {
+    // Hibernia's barde takes more iron than Albion's.
+    exécuterSql(base(QStringLiteral("Artisanat_Hibernia.mdb")),
+                QStringLiteral("UPDATE Sellerie_ListeObjets SET Qté1 = 40 WHERE Nom = 'Barde de fer lourde'"));
     ouvrir();
     menu(QStringLiteral("Bardes"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    // A count that is not a whole number prices nothing, and the basket names the box.
     taper(é->txt_SellerieNbObjets, QStringLiteral("2,5"));
+    EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QString());
+    cliquer(é->cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages,
+              QStringList{QStringLiteral("Le nombre d'objets « 2,5 » n'est pas un nombre entier d'au moins 1 : "
+                                         "la ligne n'est pas ajoutée au panier.")});
+    dialogues->messages.clear();
+    taper(é->txt_SellerieNbObjets, QStringLiteral("2"));
     EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QStringLiteral("33,2684"));
-    // The realm changes on the home screen while the object stays chosen.
+
+    // The realm changes on the home screen while the object stays chosen: Albion's recipe is not
+    // added under Hibernia.
     cliquer(é->cmd_Retour);
     cliquer(prog->Accueil().img_Hibernia);
     cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
     EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Barde de fer lourde"));
     cliquer(é->cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages,
+              QStringList{QStringLiteral("La recette affichée a été choisie pour Albion et le royaume choisi est "
+                                         "Hibernia : la ligne n'est pas ajoutée au panier.")});
+    dialogues->messages.clear();
+    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+
+    // Chosen again in Hibernia, the object goes with Hibernia's figures and margin (15).
+    menu(QStringLiteral("Bardes"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    taper(é->txt_SellerieNbObjets, QStringLiteral("2"));
+    EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QStringLiteral("41,4824"));
+    cliquer(é->cmd_AjouterPanier);
     EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
     EXPECT_EQ(lignesDuPanier(base(QStringLiteral("Panier.mdb"))),
-              QStringList{QStringLiteral("Barde de fer lourde|2|33,2684|39,9221|Hibernia|Nouvelle commande")});
+              QStringList{QStringLiteral("Barde de fer lourde|2|41,4824|47,7048|Hibernia|Nouvelle commande")});
     // The basket screen is neither shown nor refreshed.
     EXPECT_FALSE(prog->Panier().Visible());
 }
@@ -500,7 +552,8 @@ TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
 TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
 {
     ouvrir();
-    // Settings boxes that hold no number: no sale price, no badge, no line.
+    // Settings boxes that hold no number: no sale price, no badge, no line; the refusal names the
+    // margin.
     prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("x"));
     prog->Configuration().txt_NiveauMétallurgie->setText(QStringLiteral("y"));
     menu(QStringLiteral("Bardes"));
@@ -511,7 +564,9 @@ TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
     EXPECT_TRUE(é->img_Niveau->Picture().isNull());
     cliquer(é->cmd_AjouterPanier);
     ASSERT_EQ(dialogues->messages.size(), 1);
-    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("n'est pas ajoutée")));
+    EXPECT_EQ(dernierMessage(),
+              QStringLiteral("Le réglage « Marge (Métallurgie) » de l'écran des réglages « x » n'est pas un nombre "
+                             "entier : la ligne n'est pas ajoutée au panier."));
 
     prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("20"));
     menu(QStringLiteral("Bardes"));
@@ -519,20 +574,26 @@ TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
     taper(é->txt_SellerieNbObjets, QStringLiteral("99999"));
     ASSERT_EQ(é->txt_SelleriePrixCoûtant->Text(), QString());
     cliquer(é->cmd_AjouterPanier);
-    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("n'est pas ajoutée")));
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    const QString refus = dernierMessage();
+    EXPECT_TRUE(refus.contains(QStringLiteral("« 99999 »"))) << refus.toStdString();
+    EXPECT_TRUE(refus.contains(QStringLiteral("n'est pas ajoutée"))) << refus.toStdString();
 
-    // A name typed into the chooser: a real object passes with the figures on screen, any other
-    // name does not.
+    // Letters typed over the object chooser pick the entry they begin, never a name of their own:
+    // "Barde d'or" keeps the chosen "Barde de bronze", "Barde de f" loads "Barde de fer lourde".
     taper(é->txt_SellerieNbObjets, QStringLiteral("1"));
     taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Barde d'or"));
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Barde de bronze"));
     cliquer(é->cmd_AjouterPanier);
-    EXPECT_EQ(dialogues->messages.takeLast(), QStringLiteral("Aucun objet sélectionné."));
-    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
-    taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Barde de fer lourde"));
+    pause();
+    taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Barde de f"));
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Barde de fer lourde"));
+    EXPECT_EQ(é->txt_PrixCoûtant->Text(), QStringLiteral("16,6342"));
     cliquer(é->cmd_AjouterPanier);
-    EXPECT_TRUE(dialogues->messages.isEmpty());
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
     EXPECT_EQ(lignesDuPanier(base(QStringLiteral("Panier.mdb"))),
-              QStringList{QStringLiteral("Barde de fer lourde|1|5,846|7,0152|Albion|Nouvelle commande")});
+              (QStringList{QStringLiteral("Barde de bronze|1|5,846|7,0152|Albion|Nouvelle commande"),
+                           QStringLiteral("Barde de fer lourde|1|16,6342|19,961|Albion|Nouvelle commande")}));
 }
 
 // Every object of the sample data, in each realm: every recycled object at every degree has its
