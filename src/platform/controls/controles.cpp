@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QDateTime>
 #include <QHash>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
@@ -361,18 +363,22 @@ bool ComboBox::chercherEntrée(const QString& frappe)
     if (!mêmeLettre)
         m_recherche += frappe;
     const int n = ListCount();
-    if (n == 0)
-        return false;
-    // A new prefix is looked for from the chosen entry itself, a repeated letter from the next.
-    const int départ = m_index < 0 ? 0 : (mêmeLettre ? m_index + 1 : m_index);
-    for (int k = 0; k < n; ++k) {
-        const int i = (départ + k) % n;
-        if (m_entrées[i].startsWith(m_recherche, Qt::CaseInsensitive)) {
-            if (m_liste)
-                m_liste->setCurrentIndex(i);
-            choisi(i);
-            return true;
+    // A new prefix is looked for from the chosen entry itself, a repeated letter from the next;
+    // a prefix that begins no entry starts again from the letter just typed.
+    for (int essai = 0; essai < 2; ++essai) {
+        const int départ = m_index < 0 ? 0 : (mêmeLettre ? m_index + 1 : m_index);
+        for (int k = 0; k < n; ++k) {
+            const int i = (départ + k) % n;
+            if (m_entrées[i].startsWith(m_recherche, Qt::CaseInsensitive)) {
+                if (m_liste)
+                    m_liste->setCurrentIndex(i);
+                choisi(i);
+                return true;
+            }
         }
+        if (m_recherche == frappe)
+            break;
+        m_recherche = frappe;
     }
     return false;
 }
