@@ -8,6 +8,8 @@
 #include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
 
+#include <QApplication>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -350,6 +352,44 @@ TEST_F(TestPanier, ListesAuPasEtSuppressionDUneLigne)
     EXPECT_EQ(p.cbo_Commandes->Text(), QStringLiteral("Bob"));
     EXPECT_TRUE(affiché().isEmpty());
     EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+}
+
+// The Tab key makes a row of a list current without selecting it: no list shows a row selected
+// and the line delete deletes nothing. A row chosen with the keyboard shows selected in the four
+// lists and is the one deleted.
+TEST_F(TestPanier, TabDansLesListesPuisSupprimer)
+{
+    semer({{"Arc", 1, "1", "2", "Albion", NC}, {"Bouclier", 2, "20", "25", "Albion", NC}, {"Casque", 3, "3", "4", "Albion", NC}});
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    ouvrirPanier();
+    QApplication::setActiveWindow(&p);
+    const QStringList avant = basePanier();
+    const auto lignesChoisies = [&] {
+        QStringList vues;
+        for (ListBox* l : {p.lst_Objet, p.lst_Nb, p.lst_PrixCoûtant, p.lst_PrixVente, p.lst_Num}) {
+            const QModelIndexList choisies = l->selectionModel()->selectedIndexes();
+            vues << QStringLiteral("%1:%2").arg(l->ListIndex()).arg(choisies.isEmpty() ? -1 : choisies.first().row());
+        }
+        return vues;
+    };
+    p.cbo_Commandes->saisie()->setFocus(Qt::OtherFocusReason);
+    for (ListBox* l : {p.lst_Objet, p.lst_Nb, p.lst_PrixCoûtant, p.lst_PrixVente}) {
+        SCOPED_TRACE(l->Name().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), l);
+        EXPECT_EQ(lignesChoisies(), QStringList(5, QStringLiteral("-1:-1")));
+        cliquer(p.cmd_SupprimerObjet);
+        EXPECT_EQ(basePanier(), avant);
+        EXPECT_EQ(affiché().size(), 3);
+        l->setFocus(Qt::OtherFocusReason);
+    }
+
+    QTest::keyClick(p.lst_PrixVente, Qt::Key_Down);
+    EXPECT_EQ(lignesChoisies(), QStringList(5, QStringLiteral("1:1")));
+    cliquer(p.cmd_SupprimerObjet);
+    EXPECT_EQ(basePanier(), (QStringList{"Arc|Albion|" + NC, "Casque|Albion|" + NC}));
     EXPECT_TRUE(dialogues->messages.isEmpty());
 }
 

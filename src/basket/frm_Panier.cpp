@@ -241,10 +241,11 @@ void frm_Panier::cmd_Enregistrer_Click()
 
 void frm_Panier::cmd_SupprimerObjet_Click()
 {
+    // Only the line the person sees selected; the lists are in step, so its key is on the same
+    // row of lst_Num.
     const int ligne = lst_Objet->ListIndex();
-    if (ligne < 0)
+    if (ligne < 0 || lst_Num->ListIndex() != ligne)
         return;
-    // The lists are in step: the key of the selected line is on the same row of lst_Num.
     bool nombre = false;
     const qlonglong num = lst_Num->List(ligne).toLongLong(&nombre);
     if (!nombre)

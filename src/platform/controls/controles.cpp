@@ -491,8 +491,12 @@ ListBox::ListBox(Form* f, const QString& nom, int left, int top, int width, int 
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { choisi(i.isValid() ? i.row() : -1); });
+    // The selected row is the one the list shows selected. The current row alone is not: the Tab
+    // key makes a row current and selects nothing.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList choisies = selectionModel()->selectedIndexes();
+        choisi(choisies.isEmpty() ? -1 : choisies.first().row());
+    });
 }
 
 QString ListBox::List(int i) const { return m_modèle->data(m_modèle->index(i), Qt::DisplayRole).toString(); }
