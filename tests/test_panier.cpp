@@ -9,6 +9,8 @@
 #include "shell/frm_Accueil.h"
 
 #include <QApplication>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <charconv>
 #include <cmath>
@@ -390,6 +392,71 @@ TEST_F(TestPanier, TabDansLesListesPuisSupprimer)
     EXPECT_EQ(lignesChoisies(), QStringList(5, QStringLiteral("1:1")));
     cliquer(p.cmd_SupprimerObjet);
     EXPECT_EQ(basePanier(), (QStringList{"Arc|Albion|" + NC, "Casque|Albion|" + NC}));
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+}
+
+namespace {
+// Counts the wheel events that reach a screen.
+struct CompteurRoulette : QObject {
+    int vus = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Wheel)
+            ++vus;
+        return false;
+    }
+};
+}  // namespace
+
+// The mouse wheel over the order chooser switches nothing while the chooser does not have the
+// keyboard focus: the wheel goes on to the screen and the chooser does not take the focus. With
+// the focus the wheel steps through the orders, each step a choice.
+TEST_F(TestPanier, RouletteSurLaListeDesCommandes)
+{
+    semer({{"Arc", 1, "1", "2", "Albion", NC}, {"Casque", 1, "3", "4", "Albion", "Zoé"}, {"Gants", 1, "5", "6", "Albion", "Arthur"}});
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    ouvrirPanier();
+    QApplication::setActiveWindow(&p);
+    choisir(p.cbo_Commandes, NC);
+    CompteurRoulette écran;
+    p.installEventFilter(&écran);
+    // A notch of the wheel, as the window system delivers it, to what is under the pointer.
+    const auto roulette = [&](int cran) {
+        const QPoint centre = p.cbo_Commandes->mapTo(&p, p.cbo_Commandes->rect().center());
+        QWidget* dessous = p.childAt(centre);
+        ASSERT_TRUE(dessous && (dessous == p.cbo_Commandes || p.cbo_Commandes->isAncestorOf(dessous)));
+        const QPointF local = dessous->mapFrom(&p, centre);
+        QWheelEvent e(local, dessous->mapToGlobal(local), QPoint(), QPoint(0, -120 * cran), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);  // delivered as from the window system: not sendEvent
+        qApp->notify(dessous, &e);
+    };
+
+    p.lst_Objet->setFocus(Qt::OtherFocusReason);
+    roulette(1);
+    EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+    EXPECT_EQ(affiché(), QStringList{"Arc|1|1|2"});
+    EXPECT_TRUE(p.cmd_Enregistrer->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), p.lst_Objet);
+    EXPECT_EQ(écran.vus, 1);
+    cliquer(p.cmd_Retour);
+    ASSERT_TRUE(ajouter({"Dague", "1", "2", "3"}));
+    EXPECT_EQ(basePanier().last(), "Dague|Albion|" + NC);
+
+    ouvrirPanier();
+    QApplication::setActiveWindow(&p);
+    écran.vus = 0;
+    p.cbo_Commandes->setFocus(Qt::TabFocusReason);
+    roulette(1);
+    EXPECT_EQ(p.cbo_Commandes->Text(), QStringLiteral("Zoé"));
+    EXPECT_EQ(affiché(), QStringList{"Casque|1|3|4"});
+    EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+    roulette(-1);
+    roulette(-1);
+    EXPECT_EQ(p.cbo_Commandes->Text(), QStringLiteral("Arthur"));
+    EXPECT_EQ(affiché(), QStringList{"Gants|1|5|6"});
+    EXPECT_EQ(écran.vus, 0);
     EXPECT_TRUE(dialogues->messages.isEmpty());
 }
 
