@@ -289,6 +289,60 @@ TEST_F(TestPanier, EnregistrerLaCommande)
     }
 }
 
+// The buyer's name is taken composed and without its outer blanks, counted in characters as a
+// person counts them, and refused with a control character in it.
+TEST_F(TestPanier, NomsDAcheteur)
+{
+    const QString é = QStringLiteral("é");
+    const QString éDécomposé = QStringLiteral("e\u0301");
+    struct Cas {
+        const char* quoi;
+        QString réponse;
+        std::optional<QString> enregistré;  // none: refused
+    };
+    const std::vector<Cas> cas = {
+        {"30 é composés", é.repeated(30), é.repeated(30)},
+        {"30 é décomposés", éDécomposé.repeated(30), é.repeated(30)},
+        {"31 é décomposés", éDécomposé.repeated(31), std::nullopt},
+        {"30 lettres à accent sans forme composée", QStringLiteral("x\u0301").repeated(30), QStringLiteral("x\u0301").repeated(30)},
+        {"30 drapeaux", QStringLiteral("🇫🇷").repeated(30), QStringLiteral("🇫🇷").repeated(30)},
+        {"blancs autour", QStringLiteral("  Zoé\u00A0 "), QStringLiteral("Zoé")},
+        {"30 lettres et des blancs autour", QStringLiteral(" ") + QStringLiteral("A").repeated(30) + QStringLiteral("  "),
+         QStringLiteral("A").repeated(30)},
+        {"blancs seuls", QStringLiteral("   "), std::nullopt},
+        {"saut de ligne", QStringLiteral("Zoé\nMarc"), std::nullopt},
+        {"NUL", QStringLiteral("Zoé") + QChar(0) + QStringLiteral("Marc"), std::nullopt},
+        {"inversion du sens", QStringLiteral("\u202Eécram"), std::nullopt},
+        {"marque de sens", QStringLiteral("Zoé\u200E"), std::nullopt},
+        {"moitié de caractère", QStringLiteral("Zoé") + QChar(0xD83D), std::nullopt},
+    };
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        exécuterSql(base(QStringLiteral("Panier.mdb")), QStringLiteral("DELETE FROM PanierGlobal"));
+        semer({{"Arc", 1, "1", "2", "Albion", NC}});
+        ouvrirPanier();
+        if (p.cbo_Commandes->Text() != NC)
+            choisir(p.cbo_Commandes, NC);
+        ASSERT_TRUE(p.cmd_Enregistrer->Visible());
+        dialogues->messages.clear();
+        dialogues->répondre(c.réponse);
+        cliquer(p.cmd_Enregistrer);
+        if (!c.enregistré) {
+            EXPECT_EQ(dialogues->messages, QStringList{"Le nom saisi ne répond pas aux critères"});
+            EXPECT_EQ(basePanier(), QStringList{"Arc|Albion|" + NC});
+            EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+        } else {
+            EXPECT_TRUE(dialogues->messages.isEmpty());
+            EXPECT_EQ(basePanier(), QStringList{"Arc|Albion|" + *c.enregistré});
+            EXPECT_EQ(p.cbo_Commandes->Text(), *c.enregistré);
+            EXPECT_EQ(affiché(), QStringList{"Arc|1|1|2"});
+        }
+        cliquer(p.cmd_Retour);
+    }
+}
+
 TEST_F(TestPanier, SupprimerUneCommandeDeDeuxRoyaumes)
 {
     semer({{"Arc", 1, "1", "2", "Albion", NC},
