@@ -32,7 +32,7 @@ QColor couleurDepuisNuméro(int numéro);
 int numéroDeCouleur(const QColor& c);
 
 enum class Genre { TextBox, ComboBox, ListBox, Label, Image, PictureBox, CommandButton, Shape, Line, ExplorerBar,
-                   ImageList };
+                   ImageList, CommonDialog };
 
 class Contrôle {
 public:
