@@ -439,7 +439,7 @@ TEST_F(TestPanier, TabDansLesListesPuisSupprimer)
         cliquer(p.cmd_SupprimerObjet);
         EXPECT_EQ(basePanier(), avant);
         EXPECT_EQ(affiché().size(), 3);
-        l->setFocus(Qt::OtherFocusReason);
+        l->setFocus(Qt::OtherFocusReason);  // back from the button the click focused, to Tab on
     }
 
     QTest::keyClick(p.lst_PrixVente, Qt::Key_Down);
