@@ -444,6 +444,32 @@ TEST_F(Habillages, LaCaptureÉcritUneLigneParContrôlePuisCelleDeLÉcran)
     EXPECT_EQ(lignesTemp(), "22");
 }
 
+// The settings screen's colour dialog is one of its controls, named CommonDialog: the capture of
+// that screen gives it a row with its name only, among the rows of every other control.
+TEST_F(Habillages, LaCaptureDeLÉcranDesRéglagesNommeSonDialogueDeCouleur)
+{
+    skinsÀSoi();
+    ASSERT_TRUE(démarrer());
+    auto& r = prog->Configuration();
+    EXPECT_EQ(r.contrôle("CommonDialog"), r.CommonDialog);
+    EXPECT_FALSE(r.CommonDialog->Visible());
+    r.Show();
+    QTest::keyClick(r.txt_NiveauForge, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    dialogues->répondre("1");
+    cliquer(r.cmd_Récup);
+    ASSERT_EQ(dialogues->messages[1], "N°1 - frm_Configuration");
+    EXPECT_EQ(dialogues->messages.last(), "Récupération de frm_Configuration effectuée.");
+
+    const QStringList noms = lignesSql(baseSkin("Parchemin"), "SELECT NomControl FROM Temp ORDER BY Num");
+    EXPECT_EQ(noms.size(), qsizetype(r.Controls().size()) + 1);
+    EXPECT_EQ(noms.count("CommonDialog"), 1);
+    EXPECT_EQ(noms.last(), "frm_Configuration");
+    EXPECT_EQ(lignesSql(baseSkin("Parchemin"),
+                        "SELECT NomControl, ChangeLeftTop, Left, Top, ChangeWidth, Width, ChangeHeight, Height, "
+                        "ChangeFontSize, FontSize, ChangeColor, Color FROM Temp WHERE NomControl = 'CommonDialog'"),
+              QStringList{"CommonDialog|||||||||||"});
+}
+
 TEST_F(Habillages, LOutilCouleurMontreLeNuméroDeLaCouleur)
 {
     ASSERT_TRUE(démarrer());
@@ -462,6 +488,10 @@ TEST_F(Habillages, LOutilCouleurMontreLeNuméroDeLaCouleur)
     cliquer(r.cmd_Couleur);
     cliquer(r.cmd_Couleur);
     EXPECT_EQ(dialogues->messages, (QStringList{"0", "255"}));
+    // The colour dialog opens on the colour last chosen; a cancel keeps it.
+    cliquer(r.cmd_Couleur);
+    EXPECT_EQ(dialogues->couleursInitiales, (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(r.CommonDialog->Color(), 255);
 
     QTest::keyClick(r.txt_NiveauForge, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(r.cmd_Récup->Visible());

@@ -1,6 +1,7 @@
 #include "basket/frm_Panier.h"
 
 #include "basket/base_panier.h"
+#include "basket/nom_acheteur.h"
 #include "display/affichage.h"
 #include "platform/dialogs/dialogues.h"
 #include "shell/programme.h"
@@ -207,12 +208,13 @@ void frm_Panier::CalculerTotalVente()
 
 void frm_Panier::cmd_Enregistrer_Click()
 {
-    const QString nom = Dialogues::courants().InputBox(
-        QStringLiteral("Nom de l'acheteur ?") + QChar(10) + QStringLiteral("30 caractères max."), QStringLiteral("Panier"));
-    if (nom.isEmpty() || nom.toUcs4().size() > 30) {
+    const std::optional<QString> saisi = panier::nomAcheteur(Dialogues::courants().InputBox(
+        QStringLiteral("Nom de l'acheteur ?") + QChar(10) + QStringLiteral("30 caractères max."), QStringLiteral("Panier")));
+    if (!saisi) {
         Dialogues::courants().MsgBox(QStringLiteral("Le nom saisi ne répond pas aux critères"));
         return;
     }
+    const QString& nom = *saisi;
     {
         // Every unsaved line of every realm changes buyer, or none does.
         try {
@@ -241,10 +243,11 @@ void frm_Panier::cmd_Enregistrer_Click()
 
 void frm_Panier::cmd_SupprimerObjet_Click()
 {
+    // Only the line the person sees selected; the lists are in step, so its key is on the same
+    // row of lst_Num.
     const int ligne = lst_Objet->ListIndex();
-    if (ligne < 0)
+    if (ligne < 0 || lst_Num->ListIndex() != ligne)
         return;
-    // The lists are in step: the key of the selected line is on the same row of lst_Num.
     bool nombre = false;
     const qlonglong num = lst_Num->List(ligne).toLongLong(&nombre);
     if (!nombre)

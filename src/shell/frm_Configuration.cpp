@@ -117,6 +117,7 @@ frm_Configuration::frm_Configuration() : Form(QStringLiteral("frm_Configuration"
     cmd_Couleur = new CommandButton(this, QStringLiteral("cmd_Couleur"), 8520, 6240, 3255, 615, QStringLiteral("Couleur"));
     cmd_Récup->setVisible(false);
     cmd_Couleur->setVisible(false);
+    CommonDialog = new DialogueCouleur(this, QStringLiteral("CommonDialog"));
 
     pct_Logo = new PictureBox(this, QStringLiteral("pct_Logo"), 9960, 3120, 720, 720);
     pct_Logo->setVisible(false);
