@@ -146,6 +146,8 @@ frm_ArtisanatsSecondaires::frm_ArtisanatsSecondaires() : Form(QStringLiteral("fr
                                           QStringLiteral("Ajouter au panier"));
     cmd_Retour = new CommandButton(this, QStringLiteral("cmd_Retour"), 9180, 7800, 2700, 495, QStringLiteral("Retour"));
 
+    m_lignes = LignesMatériaux(txt_Matériaux, lbl_MatX, txt_MatériauxQté, lbl_Mat, txt_PrixMat, txt_PrixMatUnitaire,
+                               &txt_MatériauxBruts);
     AfficherZoneRecyclage(false);
     AfficherZoneVente(false);
 
@@ -227,7 +229,7 @@ void frm_ArtisanatsSecondaires::PréparerListe(Mode mode)
     lbl_Zone2->setVisible(true);
     cbo_Degré->setVisible(true);
     const bool sellerie = !modeRecyclage();
-    MontrerLigne(3, sellerie);
+    m_lignes[3].montrer(sellerie);
     cmd_AjouterPanier->setVisible(sellerie);
     if (TextBox* niveau = BoîtesDuMétier(lbl_Artisanat->Caption()).niveau)
         NiveauArtisanat = LireRéglage(niveau);
@@ -307,7 +309,7 @@ void frm_ArtisanatsSecondaires::cmd_Retour_Click()
 void frm_ArtisanatsSecondaires::RéinitialiserChamps()
 {
     m_recette.oublier();
-    ViderLignesMatériaux(txt_Matériaux, txt_MatériauxBruts, txt_MatériauxQté, txt_PrixMatUnitaire, txt_PrixMat);
+    ViderLignes(m_lignes);
     txt_PrixRevente->setText(TexteNeutre::Nombre);
     txt_SellerieNbObjets->setText(TexteNeutre::Compte);
     txt_PrixCoûtant->setText(TexteNeutre::Nombre);
@@ -316,11 +318,6 @@ void frm_ArtisanatsSecondaires::RéinitialiserChamps()
     txt_CoûtSuppl->setText(TexteNeutre::Nombre);
     txt_NbObjet->setText(TexteNeutre::Compte);
     txt_Gain->setText(TexteNeutre::Nombre);
-}
-
-void frm_ArtisanatsSecondaires::MontrerLigne(int i, bool visible)
-{
-    Montrer({txt_Matériaux[i], lbl_MatX[i], txt_MatériauxQté[i], lbl_Mat[i], txt_PrixMat[i]}, visible);
 }
 
 void frm_ArtisanatsSecondaires::cbo_ObjetSecondaire_Click()

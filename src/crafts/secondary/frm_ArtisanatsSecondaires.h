@@ -9,6 +9,7 @@
 // Its definition is spread over three files: the frame, side menu, list fills, panels and reset
 // (this header's .cpp), recycling (_recyclage) and saddlery with the basket line (_sellerie).
 #include "crafts/commun/chiffres.h"
+#include "crafts/commun/ligne_materiau.h"
 #include "crafts/commun/recette_chargee.h"
 #include "crafts/commun/reglages.h"
 #include "platform/controls/explorerbar.h"
@@ -139,17 +140,16 @@ private:
     void ChoisirDegréRecyclage();
     void CalculerPrixCoûtantRecyclage();
     void CalculerGainRecyclage();
-    void MontrerLigneSelonType(int ligne);
 
     void ChoisirTriSellerie();
     void ChoisirObjetSellerie();
     void CalculerPrixSellerie();
     void MontrerLigneSelonNom(int ligne);
 
-    // The controls of material row i (0 to 3) that its handlers show and hide.
-    void MontrerLigne(int i, bool visible);
     bool modeRecyclage() const { return m_mode == Mode::Recyclage; }
 
+    // Material rows 1 to 4 over the arrays above.
+    std::array<commun::LigneMatériau, 4> m_lignes;
     Mode m_mode = Mode::Recyclage;
     // The margin as read at the last side-menu click that read one, for the basket's refusal.
     commun::Réglage m_marge;

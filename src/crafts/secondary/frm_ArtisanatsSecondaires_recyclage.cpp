@@ -31,9 +31,9 @@ void frm_ArtisanatsSecondaires::ChoisirObjetRecyclage()
     if (rs->Eof() || famille->Eof())
         throw ObjetAbsent(nom, *base);
     for (int i = 0; i < 3; ++i)
-        txt_MatériauxBruts[i]->setText(rs->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
+        m_lignes[i].type->setText(rs->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
     for (int i = 0; i < 3; ++i)
-        txt_MatériauxQté[i]->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
+        m_lignes[i].quantité->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
     txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
 
     NumDegré = famille->Fields(QStringLiteral("Degré")).entier16();
@@ -65,12 +65,12 @@ void frm_ArtisanatsSecondaires::ChoisirDegréRecyclage()
         // The rows are those of the object: read again, since a reset since the object choice
         // ("Voir le panier") has emptied them.
         for (int i = 0; i < 3; ++i)
-            txt_MatériauxBruts[i]->setText(objet->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
+            m_lignes[i].type->setText(objet->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
         for (int i = 0; i < 3; ++i)
-            txt_MatériauxQté[i]->setText(objet->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
+            m_lignes[i].quantité->setText(objet->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
         const ObjetRecette recette{cbo_ObjetSecondaire->Text(), NumDegré, RèglePatron::Secondaire};
         for (int i = 0; i < 3; ++i)
-            ChercherMatériau(txt_MatériauxBruts[i], txt_Matériaux[i], txt_PrixMatUnitaire[i], recette, *base);
+            ChercherMatériau(m_lignes[i].type, m_lignes[i].nom, m_lignes[i].prixUnitaire, recette, *base);
         txt_Icône->setText(objet->Fields(QStringLiteral("Icône")).texte());
         ColonnePrixRevente = QStringLiteral("PrixReventeDegré") + QString::number(NumDegré);
         txt_PrixRevente->setText(objet->Fields(ColonnePrixRevente).montant().texte());
@@ -84,25 +84,20 @@ void frm_ArtisanatsSecondaires::ChoisirDegréRecyclage()
     m_recette.charger({cbo_ObjetSecondaire->Text(), cbo_Degré->Text()});
 }
 
-void frm_ArtisanatsSecondaires::MontrerLigneSelonType(int ligne)
-{
-    MontrerLigne(ligne, txt_MatériauxBruts[ligne]->Text() != CodeSansMatériau);
-}
+void frm_ArtisanatsSecondaires::txt_MatériauxBruts2_Change() { m_lignes[1].montrerSelonType(); }
 
-void frm_ArtisanatsSecondaires::txt_MatériauxBruts2_Change() { MontrerLigneSelonType(1); }
-
-void frm_ArtisanatsSecondaires::txt_MatériauxBruts3_Change() { MontrerLigneSelonType(2); }
+void frm_ArtisanatsSecondaires::txt_MatériauxBruts3_Change() { m_lignes[2].montrerSelonType(); }
 
 void frm_ArtisanatsSecondaires::CalculerPrixCoûtantRecyclage()
 {
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0 && txt_MatériauxBruts[i]->Text() == CodeSansMatériau)
-            txt_PrixMat[i]->setText(TexteNeutre::Nombre);
+    const std::span<const LigneMatériau> lignes = std::span(m_lignes).first(3);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (i > 0 && lignes[i].type->Text() == CodeSansMatériau)
+            lignes[i].prix->setText(TexteNeutre::Nombre);
         else
-            Écrire(txt_PrixMat[i], produit(LireMontant(txt_PrixMatUnitaire[i]), LireMontant(txt_MatériauxQté[i])));
+            lignes[i].calculerPrix();
     }
-    Écrire(txt_PrixCoûtant,
-           somme(somme(LireMontant(txt_PrixMat[0]), LireMontant(txt_PrixMat[1])), LireMontant(txt_PrixMat[2])));
+    Écrire(txt_PrixCoûtant, SommeDesPrix(lignes));
 }
 
 void frm_ArtisanatsSecondaires::CalculerGainRecyclage()

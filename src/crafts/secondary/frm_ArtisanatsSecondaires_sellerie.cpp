@@ -48,12 +48,13 @@ void frm_ArtisanatsSecondaires::ChoisirObjetSellerie()
         txt_Image->setText(rs->Fields(QStringLiteral("Image")).texte());
         txt_PrixRevente->setText(rs->Fields(QStringLiteral("PrixRevente")).montant().texte());
         lbl_Niveau->setCaption(rs->Fields(QStringLiteral("NiveauCraft")).texte());
+        // Names first (rows 3 and 4 run their handlers), then unit prices, then quantities.
         for (int i = 0; i < 4; ++i)
-            txt_Matériaux[i]->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Nom")).texte());
+            m_lignes[i].nom->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Nom")).texte());
         for (int i = 0; i < 4; ++i)
-            txt_PrixMatUnitaire[i]->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Prix")).montant().texte());
+            m_lignes[i].prixUnitaire->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Prix")).montant().texte());
         for (int i = 0; i < 4; ++i)
-            txt_MatériauxQté[i]->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
+            m_lignes[i].quantité->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
     }
 
     AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
@@ -63,7 +64,10 @@ void frm_ArtisanatsSecondaires::ChoisirObjetSellerie()
 
 void frm_ArtisanatsSecondaires::MontrerLigneSelonNom(int ligne)
 {
-    MontrerLigne(ligne, !(txt_Matériaux[ligne]->Text() == MarqueurAucun && !modeRecyclage()));
+    if (modeRecyclage())
+        m_lignes[ligne].montrer(true);
+    else
+        m_lignes[ligne].montrerSelonNom();
 }
 
 void frm_ArtisanatsSecondaires::txt_Image_Change() { AfficherImageObjet(img_Objet, txt_Image->Text()); }
@@ -71,14 +75,13 @@ void frm_ArtisanatsSecondaires::txt_Image_Change() { AfficherImageObjet(img_Obje
 void frm_ArtisanatsSecondaires::CalculerPrixSellerie()
 {
     // Rows 3 and 4 count when shown: their own flag, whatever the screen's state.
-    for (int i = 0; i < 4; ++i) {
-        if (i >= 2 && !txt_Matériaux[i]->Visible())
-            txt_PrixMat[i]->setText(TexteNeutre::Nombre);
+    for (std::size_t i = 0; i < m_lignes.size(); ++i) {
+        if (i >= 2 && !m_lignes[i].nom->Visible())
+            m_lignes[i].prix->setText(TexteNeutre::Nombre);
         else
-            Écrire(txt_PrixMat[i], produit(LireMontant(txt_PrixMatUnitaire[i]), LireCompte(txt_MatériauxQté[i])));
+            m_lignes[i].calculerPrix();
     }
-    Écrire(txt_PrixCoûtant, somme(somme(LireMontant(txt_PrixMat[0]), LireMontant(txt_PrixMat[1])),
-                                  somme(LireMontant(txt_PrixMat[2]), LireMontant(txt_PrixMat[3]))));
+    Écrire(txt_PrixCoûtant, SommeDesPrix(m_lignes));
     Écrire(txt_SelleriePrixCoûtant, produit(LireMontant(txt_PrixCoûtant), LireNombreObjets(txt_SellerieNbObjets)));
     Écrire(txt_SelleriePrixVente, avecMarge(LireMontant(txt_SelleriePrixCoûtant), MargeArtisanat));
 }
