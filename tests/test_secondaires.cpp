@@ -1,20 +1,14 @@
 // The secondary crafts screen: side menu and modes, recycling figures, saddlery prices, the kind
 // filter and the basket line, driven as a person does on the sample data of Albion.
-#include "outils.h"
-#include "outils_calculateurs.h"
+#include "calculateurs.h"
 
-#include "basket/frm_Panier.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
-#include "platform/controls/explorerbar.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
 
 #include <QApplication>
-#include <QToolButton>
 
-
-class TestSecondaires : public TestProgramme {
+class TestSecondaires : public TestCalculateur {
 protected:
     // Starts the program and opens the screen from the home screen.
     frm_ArtisanatsSecondaires& ouvrir()
@@ -24,15 +18,15 @@ protected:
         é = &prog->ArtisanatsSecondaires();
         return *é;
     }
-    void menu(const QString& clé)
+    void menu(const QString& clé) { TestCalculateur::menu(*é, clé); }
+    // The realm chosen on the home screen, and the screen opened again from there.
+    void rouvrirEn(const QString& royaume)
     {
-        auto* bouton = é->Bar_Menus->bouton(clé);
-        ASSERT_NE(bouton, nullptr) << clé.toStdString();
-        cliquer(bouton);
+        changerDeRoyaume(royaume);
+        cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
     }
     // A change to the test's own copy of the realm database, before the program starts.
     void modifierAlbion(const QString& sql) { exécuterSql(base(QStringLiteral("Artisanat_Albion.mdb")), sql); }
-    QString lignesAuPanier() { return QString::number(lignesDuPanier(base(QStringLiteral("Panier.mdb"))).size()); }
     // The material rows' names, quantities and line prices, "-" for a hidden row.
     QStringList lignes(int nombre)
     {
@@ -49,6 +43,7 @@ protected:
     QString dernierMessage() { return dialogues->messages.isEmpty() ? QString() : dialogues->messages.takeLast(); }
     // A pause in typing: the next letters typed over a chooser look for an entry anew.
     static void pause() { QTest::qSleep(QApplication::keyboardInputInterval() + 1); }
+    // What a recycling recipe shows: rows 1 to 3, cost and resale prices, gain and level.
     QStringList chiffresRecyclage()
     {
         return lignes(3) << é->txt_PrixCoûtant->Text() << é->txt_PrixRevente->Text() << é->txt_Gain->Text()
@@ -186,7 +181,7 @@ TEST_F(TestSecondaires, VoirLePanierGardeLesChoixEtRemetLesChiffresÀNeutre)
     // The object is still chosen, but its recipe is no longer on screen: no line priced 0.
     cliquer(é->cmd_AjouterPanier);
     EXPECT_EQ(dialogues->messages, QStringList{QStringLiteral("Aucun objet sélectionné.")});
-    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+    EXPECT_TRUE(panier().isEmpty()) << panier().join(u'\n').toStdString();
 
     // A new click refills the list and forgets the choice; the picture stays until another object.
     menu(QStringLiteral("Bardes"));
@@ -364,16 +359,11 @@ TEST_F(TestSecondaires, UnObjetAbsentDuNouveauRoyaumeEstNommé)
     exécuterSql(base(QStringLiteral("Artisanat_Hibernia.mdb")),
                 QStringLiteral("UPDATE Sellerie_ListeObjets SET Nom = 'Barde d''airain' WHERE Nom = 'Barde de bronze'"));
     ouvrir();
-    const auto changerDeRoyaume = [this](Image* royaume) {
-        cliquer(é->cmd_Retour);
-        cliquer(royaume);
-        cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
-    };
     const QString absent = QStringLiteral("est absent de la base Artisanat_Hibernia.mdb");
 
     menu(QStringLiteral("Maroquinerie"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Ceinturon de cuir"));
-    changerDeRoyaume(prog->Accueil().img_Hibernia);
+    rouvrirEn(QStringLiteral("Hibernia"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
     ASSERT_EQ(dialogues->messages.size(), 1);
     EXPECT_TRUE(dernierMessage().contains(QStringLiteral("« Lanières de cuir » ") + absent));
@@ -381,9 +371,9 @@ TEST_F(TestSecondaires, UnObjetAbsentDuNouveauRoyaumeEstNommé)
     // The rows keep the former object's recipe: none of the absent object's is written.
     EXPECT_EQ(lignes(3), (QStringList{" x 3 = 0", " x 2 = 0", " x 2 = 0"}));
 
-    changerDeRoyaume(prog->Accueil().img_Albion);
+    rouvrirEn(QStringLiteral("Albion"));
     menu(QStringLiteral("Bardes"));
-    changerDeRoyaume(prog->Accueil().img_Hibernia);
+    rouvrirEn(QStringLiteral("Hibernia"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
     ASSERT_EQ(dialogues->messages.size(), 1);
     EXPECT_TRUE(dernierMessage().contains(QStringLiteral("« Barde de bronze » ") + absent));
@@ -391,7 +381,7 @@ TEST_F(TestSecondaires, UnObjetAbsentDuNouveauRoyaumeEstNommé)
     EXPECT_EQ(é->lbl_Niveau->Caption(), QString());
     cliquer(é->cmd_AjouterPanier);
     EXPECT_EQ(dernierMessage(), QStringLiteral("Aucun objet sélectionné."));
-    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+    EXPECT_TRUE(panier().isEmpty()) << panier().join(u'\n').toStdString();
 }
 
 // ----- Saddlery -----
@@ -499,7 +489,7 @@ TEST_F(TestSecondaires, LeTriTrouveLeMotPartoutQuelleQueSoitLaCasse)
         EXPECT_EQ(dernierMessage(), QStringLiteral("Aucun objet sélectionné."));
         menu(QStringLiteral("Bardes"));
     }
-    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+    EXPECT_TRUE(panier().isEmpty()) << panier().join(u'\n').toStdString();
 }
 
 // ----- The basket line -----
@@ -534,7 +524,7 @@ TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
               QStringList{QStringLiteral("La recette affichée a été choisie pour Albion et le royaume choisi est "
                                          "Hibernia : la ligne n'est pas ajoutée au panier.")});
     dialogues->messages.clear();
-    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+    EXPECT_TRUE(panier().isEmpty()) << panier().join(u'\n').toStdString();
 
     // Chosen again in Hibernia, the object goes with Hibernia's figures and margin (15).
     menu(QStringLiteral("Bardes"));
@@ -543,7 +533,7 @@ TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
     EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QStringLiteral("41,4824"));
     cliquer(é->cmd_AjouterPanier);
     EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
-    EXPECT_EQ(lignesDuPanier(base(QStringLiteral("Panier.mdb"))),
+    EXPECT_EQ(panier(),
               QStringList{QStringLiteral("Barde de fer lourde|2|41,4824|47,7048|Hibernia|Nouvelle commande")});
     // The basket screen is neither shown nor refreshed.
     EXPECT_FALSE(prog->Panier().Visible());
@@ -591,7 +581,7 @@ TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
     EXPECT_EQ(é->txt_PrixCoûtant->Text(), QStringLiteral("16,6342"));
     cliquer(é->cmd_AjouterPanier);
     EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
-    EXPECT_EQ(lignesDuPanier(base(QStringLiteral("Panier.mdb"))),
+    EXPECT_EQ(panier(),
               (QStringList{QStringLiteral("Barde de bronze|1|5,846|7,0152|Albion|Nouvelle commande"),
                            QStringLiteral("Barde de fer lourde|1|16,6342|19,961|Albion|Nouvelle commande")}));
 }
@@ -634,5 +624,5 @@ TEST_F(TestSecondaires, ChaqueObjetDeChaqueRoyaumeSeCalcule)
         }
         EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
     }
-    EXPECT_EQ(lignesAuPanier(), QString::number(lignesAttendues));
+    EXPECT_EQ(panier().size(), lignesAttendues);
 }
