@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
+#include "platform/texte/citation.h"
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
 #include "shell/frm_News.h"
@@ -140,7 +141,7 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
 {
     const auto refus = [&](const QString& raison) {
         return QStringLiteral("L'habillage « %1 » ne peut pas être appliqué en résolution « %2 » : %3.")
-            .arg(skin, taille, raison);
+            .arg(citation::courte(skin), citation::courte(taille), raison);
     };
     if (skin.isEmpty())
         return QStringLiteral("Aucun habillage n'est choisi.");
@@ -171,7 +172,9 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
         if (ouverte)
             *ouverte = std::move(base);
     } catch (const db::Erreur& erreur) {
-        return refus(erreur.message());
+        // The database's sentence goes on after the colon: no capital, no full stop of its own.
+        const QString motif = erreur.motif();
+        return refus(motif.left(1).toLower() + motif.mid(1));
     }
     return std::nullopt;
 }
