@@ -148,9 +148,9 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
     if (skin.contains(u'/') || skin == u"." || skin == u"..")
         return refus(QStringLiteral("ce nom ne peut pas être celui d'un dossier"));
     if (!QFileInfo(dossierSkin(skin)).isDir())
-        return refus(QStringLiteral("le dossier %1 est introuvable").arg(dossierSkin(skin)));
+        return refus(QStringLiteral("le dossier %1 est introuvable").arg(dossierSkin(citation::courte(skin))));
     if (!QFileInfo(cheminBaseSkin(skin)).isFile())
-        return refus(QStringLiteral("la base %1 est introuvable").arg(cheminBaseSkin(skin)));
+        return refus(QStringLiteral("la base %1 est introuvable").arg(cheminBaseSkin(citation::courte(skin))));
     try {
         auto base = db::Database::OpenDatabase(cheminBaseSkin(skin));
         if (!base->existeTable(QStringLiteral("RésolutionCommune")))
@@ -162,12 +162,12 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
                 return refus(QStringLiteral("la table RésolutionCommune n'a pas de ligne pour l'écran %1").arg(e.nom));
             const QString table = tableRésolution(e.nom, estCommun(rs->Fields(QStringLiteral("Commun")).texte()), taille);
             if (!base->existeTable(table))
-                return refus(QStringLiteral("la table de mise en page %1 est absente").arg(table));
+                return refus(QStringLiteral("la table de mise en page %1 est absente").arg(citation::courte(table)));
             auto propre = base->OpenRecordset(
                 QStringLiteral("SELECT Num FROM %1 WHERE NomControl = ?").arg(db::identifiant(table)), {e.nom},
                 db::Snapshot);
             if (propre->Eof())
-                return refus(QStringLiteral("la table %1 n'a pas de ligne pour l'écran %2 lui-même").arg(table, e.nom));
+                return refus(QStringLiteral("la table %1 n'a pas de ligne pour l'écran %2 lui-même").arg(citation::courte(table), e.nom));
         }
         if (ouverte)
             *ouverte = std::move(base);
