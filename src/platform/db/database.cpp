@@ -350,7 +350,7 @@ Valeur Recordset::Fields(const QString& nom) const
     const auto& ligne = m_lignes[size_t(m_courant)];
     Valeur v(ligne[size_t(i)], m_monétaire[size_t(i)]);
     const int repère = m_repères[size_t(i)];
-    v.situer({nom, fichierCourt(m_fichier), m_tablesOrigine[size_t(i)], m_colonnesOrigine[size_t(i)],
+    v.situer({nom, m_nomFichier, m_tablesOrigine[size_t(i)], m_colonnesOrigine[size_t(i)],
               repère < 0 ? QVariant() : ligne[size_t(repère)], m_courant + 1});
     return v;
 }
@@ -703,6 +703,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
     std::unique_ptr<Recordset> rs(new Recordset);
     rs->m_base = this;
     rs->m_fichier = m_chemin;
+    rs->m_nomFichier = fichierCourt(m_chemin);
     const int n = sqlite3_column_count(ins.st);
     for (int i = premier; i < n; ++i) {
         rs->m_noms << QString::fromUtf8(sqlite3_column_name(ins.st, i));

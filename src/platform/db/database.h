@@ -124,6 +124,7 @@ private:
 
     Database* m_base = nullptr;
     QString m_fichier;
+    QString m_nomFichier;  // the file's name without its folder, as messages give it
     QStringList m_noms;
     std::vector<bool> m_monétaire;
     // Per column: the table and column it is read from, and the column that names its row (-1: none).
