@@ -203,6 +203,41 @@ TEST_F(Habillages, UneTailleVideNHabilleRienEtLeStatutChangeQuandMême)
     EXPECT_TRUE(s.Picture().isNull());
 }
 
+// The reason a skin cannot be applied reads as one sentence, and a name pasted in, however long,
+// is quoted short.
+TEST_F(Habillages, LaRaisonDUnHabillageInapplicableSeLitEnUnePhrase)
+{
+    nouvelleSkin("Abîmée");
+    {
+        QFile f(baseSkin("Abîmée"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QString collé(32767, u'A');
+    struct Cas {
+        QString skin, message;
+    };
+    const Cas cas[] = {
+        {"Abîmée", "L'habillage « Abîmée » ne peut pas être appliqué en résolution « 1024 x 768 » : le fichier "
+                       + baseSkin("Abîmée") + " n'est pas une base de données lisible. Le choix précédent est conservé."},
+        {collé, "L'habillage « " + QString(40, u'A') + "… » ne peut pas être appliqué en résolution « 1024 x 768 » : "
+                    "le dossier " + dossier.fichier("Skins/" + QString(40, u'A') + "…")
+                    + " est introuvable. Le choix précédent est conservé."},
+    };
+    ASSERT_TRUE(démarrer());
+    auto& r = prog->Configuration();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.skin.left(10).toStdString());
+        dialogues->messages.clear();
+        cliquer(prog->Accueil().cmd_Configuration);
+        r.cbo_Skin->lineEdit()->selectAll();
+        r.cbo_Skin->lineEdit()->insert(c.skin);  // pasted
+        taper(r.cbo_Résolution->lineEdit(), "1024 x 768");
+        cliquer(r.cmd_Validation);
+        EXPECT_EQ(dialogues->messages, QStringList{c.message});
+    }
+}
+
 TEST_F(Habillages, UnHabillageInapplicableNEstNiEnregistréNiAppliqué)
 {
     skinsÀSoi();

@@ -4,6 +4,7 @@
 #include "basket/nom_acheteur.h"
 #include "display/affichage.h"
 #include "platform/dialogs/dialogues.h"
+#include "platform/texte/citation.h"
 #include "shell/programme.h"
 
 #include <QCollator>
@@ -174,7 +175,8 @@ void frm_Panier::CalculerTotal(const QString& colonne, const QString& prix, cons
             } catch (const db::Erreur&) {
                 problème = QStringLiteral("Le %1 de la ligne « %2 » du panier n'est pas un montant lisible (« %3 ») : "
                                           "le total ne peut pas être calculé.")
-                               .arg(prix, EnregFeuille->Fields(QStringLiteral("Nom")).texte(), valeur.texte());
+                               .arg(prix, citation::courte(EnregFeuille->Fields(QStringLiteral("Nom")).texte()),
+                                    citation::courte(valeur.texte()));
                 break;
             }
             if (!somme) {
@@ -229,9 +231,10 @@ void frm_Panier::cmd_Enregistrer_Click()
             }
             transaction.valider();
         } catch (const db::Erreur& e) {
-            throw db::Erreur(QStringLiteral("La commande n'a pas pu être enregistrée sous le nom « %1 » : "
-                                            "le panier n'a pas été modifié.\n%2")
-                                 .arg(nom, e.message()));
+            throw e.refus(QStringLiteral("la commande n'est pas enregistrée sous le nom « %1 »").arg(nom),
+                          QStringLiteral("La commande n'a pas pu être enregistrée sous le nom « %1 » : "
+                                         "le panier n'a pas été modifié.")
+                              .arg(nom));
         }
     }
     ViderListesPanier();
@@ -256,7 +259,8 @@ void frm_Panier::cmd_SupprimerObjet_Click()
         BaseOuverte base(BaseFeuille);
         base->Execute(QStringLiteral("DELETE FROM PanierGlobal WHERE Num = ?"), {num});
     } catch (const db::Erreur& e) {
-        throw db::Erreur(QStringLiteral("La ligne n'a pas pu être supprimée du panier.\n%1").arg(e.message()));
+        throw e.refus(QStringLiteral("la ligne n'est pas supprimée du panier"),
+                      QStringLiteral("La ligne n'a pas pu être supprimée du panier."));
     }
     ViderListesPanier();
     RemplirListesPanier();
@@ -271,8 +275,9 @@ void frm_Panier::cmd_SupprimerCommande_Click()
         BaseOuverte base(BaseFeuille);
         base->Execute(QStringLiteral("DELETE FROM PanierGlobal WHERE Acheteur = ?"), {cbo_Commandes->Text()});
     } catch (const db::Erreur& e) {
-        throw db::Erreur(QStringLiteral("La commande « %1 » n'a pas pu être supprimée du panier.\n%2")
-                             .arg(cbo_Commandes->Text(), e.message()));
+        const QString commande = citation::courte(cbo_Commandes->Text());
+        throw e.refus(QStringLiteral("la commande « %1 » n'est pas supprimée du panier").arg(commande),
+                      QStringLiteral("La commande « %1 » n'a pas pu être supprimée du panier.").arg(commande));
     }
     ViderListesPanier();
     Affichage::RemplirListeCommandes();

@@ -210,7 +210,8 @@ void frm_Configuration::cmd_Validation_Click()
         v.EnregGlobal->Close();
         transaction.valider();
     } catch (const db::Erreur& e) {
-        throw db::Erreur(QStringLiteral("Les réglages n'ont pas été enregistrés.\n%1").arg(e.message()));
+        throw e.refus(QStringLiteral("les réglages ne sont pas enregistrés"),
+                      QStringLiteral("Les réglages n'ont pas été enregistrés."));
     }
 
     // The settings are written; a changed skin, then a changed size, is applied.
