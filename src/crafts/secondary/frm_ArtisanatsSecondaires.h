@@ -138,6 +138,7 @@ private:
 
     void ChoisirObjetRecyclage();
     void ChoisirDegréRecyclage();
+    void ÉcrireTypesEtQuantités(const db::Recordset& objet);
     void CalculerPrixCoûtantRecyclage();
     void CalculerGainRecyclage();
 

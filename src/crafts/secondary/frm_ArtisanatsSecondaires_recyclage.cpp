@@ -4,6 +4,7 @@
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 
 #include "crafts/commun/conventions.h"
+#include "crafts/commun/lecture_recette.h"
 #include "shell/programme.h"
 
 using namespace commun;
@@ -30,11 +31,8 @@ void frm_ArtisanatsSecondaires::ChoisirObjetRecyclage()
     // An object of the former realm's list that this realm lacks: named, and nothing of it written.
     if (rs->Eof() || famille->Eof())
         throw ObjetAbsent(nom, *base);
-    for (int i = 0; i < 3; ++i)
-        m_lignes[i].type->setText(rs->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
-    for (int i = 0; i < 3; ++i)
-        m_lignes[i].quantité->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
-    txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
+    ÉcrireTypesEtQuantités(*rs);
+    txt_Icône->setText(LectureRecette(*rs).icône(QStringLiteral("Icône")));
 
     NumDegré = famille->Fields(QStringLiteral("Degré")).entier16();
     ColonneDegré = QStringLiteral("DegréType") + QString::number(NumDegré);
@@ -64,16 +62,14 @@ void frm_ArtisanatsSecondaires::ChoisirDegréRecyclage()
         NumDegré = degré->Fields(QStringLiteral("NuméroDegré")).entier16();
         // The rows are those of the object: read again, since a reset since the object choice
         // ("Voir le panier") has emptied them.
-        for (int i = 0; i < 3; ++i)
-            m_lignes[i].type->setText(objet->Fields(QStringLiteral("Mat%1").arg(i + 1)).texte());
-        for (int i = 0; i < 3; ++i)
-            m_lignes[i].quantité->setText(objet->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
+        ÉcrireTypesEtQuantités(*objet);
         const ObjetRecette recette{cbo_ObjetSecondaire->Text(), NumDegré, RèglePatron::Secondaire};
         for (int i = 0; i < 3; ++i)
             ChercherMatériau(m_lignes[i].type, m_lignes[i].nom, m_lignes[i].prixUnitaire, recette, *base);
-        txt_Icône->setText(objet->Fields(QStringLiteral("Icône")).texte());
+        const LectureRecette r(*objet);
+        txt_Icône->setText(r.icône(QStringLiteral("Icône")));
         ColonnePrixRevente = QStringLiteral("PrixReventeDegré") + QString::number(NumDegré);
-        txt_PrixRevente->setText(objet->Fields(ColonnePrixRevente).montant().texte());
+        txt_PrixRevente->setText(r.prix(ColonnePrixRevente));
         lbl_Niveau->setCaption(
             QString::number(NiveauParDegré(objet->Fields(QStringLiteral("NiveauCraft")).entier16(), NumDegré)));
     }
@@ -82,6 +78,16 @@ void frm_ArtisanatsSecondaires::ChoisirDegréRecyclage()
     CalculerPrixCoûtantRecyclage();
     CalculerGainRecyclage();
     m_recette.charger({cbo_ObjetSecondaire->Text(), cbo_Degré->Text()});
+}
+
+// The type codes of rows 1 to 3 (rows 2 and 3 run their handlers), then their quantities.
+void frm_ArtisanatsSecondaires::ÉcrireTypesEtQuantités(const db::Recordset& objet)
+{
+    const LectureRecette r(objet);
+    for (int i = 0; i < 3; ++i)
+        m_lignes[i].type->setText(r.texte(QStringLiteral("Mat%1").arg(i + 1)));
+    for (int i = 0; i < 3; ++i)
+        m_lignes[i].quantité->setText(r.quantité(QStringLiteral("Qté%1").arg(i + 1)));
 }
 
 void frm_ArtisanatsSecondaires::txt_MatériauxBruts2_Change() { m_lignes[1].montrerSelonType(); }

@@ -6,6 +6,7 @@
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/filtre.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/lecture_recette.h"
 #include "platform/dialogs/dialogues.h"
 #include "shell/programme.h"
 
@@ -16,6 +17,25 @@ namespace {
 // The four material rows of R_SellerieObjets: four copies of the material table.
 const QString kTableMatériau[4] = {QStringLiteral("Matériaux_Classique"), QStringLiteral("Matériaux_Classique_1"),
                                    QStringLiteral("Matériaux_Classique_2"), QStringLiteral("Matériaux_Classique_3")};
+
+// One R_SellerieObjets row, read whole before anything is written on the screen.
+struct ObjetSellerie {
+    QString icône, image, prixRevente, niveau;
+    std::array<Matériau, 4> matériaux;
+};
+
+ObjetSellerie lireObjetSellerie(const db::Recordset& rs)
+{
+    const LectureRecette r(rs);
+    ObjetSellerie o;
+    o.icône = r.icône(QStringLiteral("Icône"));
+    o.image = r.icône(QStringLiteral("Image"));
+    o.prixRevente = r.prix(QStringLiteral("PrixRevente"));
+    o.niveau = r.niveau(QStringLiteral("NiveauCraft"));
+    for (int i = 0; i < 4; ++i)
+        o.matériaux[i] = r.matériau(kTableMatériau[i], QStringLiteral("Qté%1").arg(i + 1));
+    return o;
+}
 
 }  // namespace
 
@@ -33,6 +53,7 @@ void frm_ArtisanatsSecondaires::ChoisirTriSellerie()
 void frm_ArtisanatsSecondaires::ChoisirObjetSellerie()
 {
     RéinitialiserChamps();
+    ObjetSellerie objet;
     {
         const db::BaseOuverte base(m_royaume, variables().CheminArtisanatRoyaume);
         auto rs = base->OpenRecordset(
@@ -44,18 +65,19 @@ void frm_ArtisanatsSecondaires::ChoisirObjetSellerie()
             img_Niveau->setPicture(QPixmap());
             throw ObjetAbsent(cbo_ObjetSecondaire->Text(), *base);
         }
-        txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
-        txt_Image->setText(rs->Fields(QStringLiteral("Image")).texte());
-        txt_PrixRevente->setText(rs->Fields(QStringLiteral("PrixRevente")).montant().texte());
-        lbl_Niveau->setCaption(rs->Fields(QStringLiteral("NiveauCraft")).texte());
-        // Names first (rows 3 and 4 run their handlers), then unit prices, then quantities.
-        for (int i = 0; i < 4; ++i)
-            m_lignes[i].nom->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Nom")).texte());
-        for (int i = 0; i < 4; ++i)
-            m_lignes[i].prixUnitaire->setText(rs->Fields(kTableMatériau[i] + QStringLiteral(".Prix")).montant().texte());
-        for (int i = 0; i < 4; ++i)
-            m_lignes[i].quantité->setText(rs->Fields(QStringLiteral("Qté%1").arg(i + 1)).texte());
+        objet = lireObjetSellerie(*rs);
     }
+    txt_Icône->setText(objet.icône);
+    txt_Image->setText(objet.image);
+    txt_PrixRevente->setText(objet.prixRevente);
+    lbl_Niveau->setCaption(objet.niveau);
+    // Names first (rows 3 and 4 run their handlers), then unit prices, then quantities.
+    for (int i = 0; i < 4; ++i)
+        m_lignes[i].nom->setText(objet.matériaux[i].nom);
+    for (int i = 0; i < 4; ++i)
+        m_lignes[i].prixUnitaire->setText(objet.matériaux[i].prixUnitaire);
+    for (int i = 0; i < 4; ++i)
+        m_lignes[i].quantité->setText(objet.matériaux[i].quantité);
 
     AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
     CalculerPrixSellerie();
