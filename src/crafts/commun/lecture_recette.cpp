@@ -24,4 +24,11 @@ Matériau LectureRecette::matériauCompté(const QString& table, const QString& 
     return {nom(table + QStringLiteral(".Nom")), quantitéFixe, prix(table + QStringLiteral(".Prix"))};
 }
 
+db::Erreur AbsentDeLaBase(const QString& phrase, const QString& chemin)
+{
+    return db::Erreur(phrase + QStringLiteral(" de la base ") + chemin.section(u'/', -1) + u'.');
+}
+
+db::Erreur AbsentDeLaBase(const QString& phrase, const db::Database& base) { return AbsentDeLaBase(phrase, base.chemin()); }
+
 }  // namespace commun

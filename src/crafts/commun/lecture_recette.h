@@ -15,6 +15,8 @@
 #include <QString>
 
 namespace db {
+class Database;
+class Erreur;
 class Recordset;
 }
 
@@ -44,5 +46,10 @@ public:
 private:
     const db::Recordset& m_rs;
 };
+
+// The error of a row the program looks for and does not find: "<phrase> de la base <file>.", as
+// in « L'objet « Épée » est absent de la base Artisanat_Albion.mdb. ».
+db::Erreur AbsentDeLaBase(const QString& phrase, const db::Database& base);
+db::Erreur AbsentDeLaBase(const QString& phrase, const QString& chemin);
 
 }  // namespace commun
