@@ -20,6 +20,9 @@
 #include "shell/programme.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace Habillage {
 
@@ -131,6 +134,26 @@ QString tableRésolution(const QString& écran, bool commun, const QString& tail
 {
     return écran + (commun ? QStringLiteral("_Commun") : u'_' + sansBlancs(taille));
 }
+
+namespace {
+Rapports gEnVigueur;
+}
+
+Rapports rapports(const QString& taille)
+{
+    static const QRegularExpression forme(QStringLiteral("^\\s*(\\d+)\\s*x\\s*(\\d+)\\s*$"));
+    const auto m = forme.match(taille);
+    if (!m.hasMatch())
+        return {};
+    const double x = m.captured(1).toDouble() / 800, y = m.captured(2).toDouble() / 600;
+    return x > 0 && y > 0 ? Rapports{x, y} : Rapports{};
+}
+
+Rapports rapportsEnVigueur() { return gEnVigueur; }
+
+void définirTailleEnVigueur(const QString& taille) { gEnVigueur = rapports(taille); }
+
+int àLaTaille(int twips) { return int(std::lround(twips * gEnVigueur.x)); }
 
 QString dossierSkin(const QString& skin) { return cheminProgramme(QStringLiteral("Skins/") + skin); }
 
@@ -264,6 +287,7 @@ void frm_Accueil::txt_Résolution_Change()
 void frm_Accueil::MettreEnPage()
 {
     const int16_t nombre = int16_t(programme().fenêtres().chargées().size());
+    définirTailleEnVigueur(txt_Résolution->Text());
     for (IndexFeuille = 0; IndexFeuille < nombre; ++IndexFeuille)
         AppliquerRésolution(IndexFeuille);
     m_miseEnPageAppliquée = true;
