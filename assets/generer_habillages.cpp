@@ -10,6 +10,7 @@
 // from the design size "800 x 600" to each size (positions, sizes and fonts in proportion, the
 // smaller of the two ratios), with the skin's colours for the labels and frames.
 #include "habillages.h"
+#include "ecriture.h"
 
 #include "basket/frm_Panier.h"
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
@@ -183,7 +184,11 @@ void faireDeLaPlace(Form& écran, std::vector<LigneRésolution>& lignes, const H
         if (b == l || !compte(contrôles[b])) continue;
         const QRect l0 = dessin[l], b0 = dessin[b];
         const QRect l1 = placeDe(*contrôles[l]), b1 = placeDe(*contrôles[b]);
-        const auto voulu = [](int e0, double k) { return e0 > 0 ? std::max(1, int(std::lround(e0 * k))) : e0; };
+        // The gap of the design, grown with the size; a caption that touches its neighbour at the
+        // design size gets two pixels of its own at a larger one.
+        const auto voulu = [](int e0, double k) {
+          return e0 > 0 ? std::max(1, int(std::lround(e0 * k))) : k > 1 ? 2 : e0;
+        };
         if (std::min(l0.bottom(), b0.bottom()) > std::max(l0.top(), b0.top())) {
           // On one row, the control on the right of the label.
           const int e0 = b0.left() - l0.right() - 1;
@@ -431,6 +436,26 @@ void générerSkin(const QString& programme, const QString& skin, const QStringL
   }
   base->CommitTrans();
   base->Close();
+  // The emblems and banners of the realms, drawn for each size other than the design's.
+  for (const QString& taille : tailles) {
+    const Habillage::Rapports r = rapport(taille);
+    if (r.x == 1 && r.y == 1) continue;
+    const QString interface = dossier + u'/' + Habillage::sansBlancs(taille) + QStringLiteral("/Interface/");
+    QDir().mkpath(interface);
+    const int côté = int(std::lround(84 * r.police()));
+    for (const Royaume royaume : royaumes()) {
+      const QString nom = nomRoyaume(royaume);
+      for (const auto& [fichier, image] :
+           {std::pair(QStringLiteral("Ecu%1.gif").arg(nom), ecu(royaume, côté)),
+            std::pair(QStringLiteral("Ecu%1Ombre.gif").arg(nom), ecuOmbre(royaume, côté)),
+            std::pair(QStringLiteral("Bannière%1.gif").arg(nom),
+                      banniere(royaume, QSize(int(std::lround(84 * r.x)), int(std::lround(540 * r.y)))))}) {
+        const QString erreur = ecrireGif(image, interface + fichier);
+        if (!erreur.isEmpty()) échouer(interface + fichier + QStringLiteral(" : ") + erreur);
+        rendreLisible(interface + fichier, false);
+      }
+    }
+  }
   // Every folder of the skin readable by all.
   rendreLisible(dossier, true);
   for (const QFileInfo& d : QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {

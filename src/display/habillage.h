@@ -60,6 +60,12 @@ void définirTailleEnVigueur(const QString& taille);
 // sizes that a screen's code sets itself.
 int àLaTaille(int twips);
 
+// A picture of the look kept in the program's folder (a realm's emblem or banner, "Interface/…"):
+// the skin's own, drawn for the size in force, when its size folder has it, else the program's.
+QString cheminDuLook(const QString& relatif);
+// Whether the size in force has pictures of the look of its own in the current skin.
+bool lookÀLaTaille();
+
 // The skin folder and database of a skin, in the program's folder.
 QString dossierSkin(const QString& skin);
 QString cheminBaseSkin(const QString& skin);
