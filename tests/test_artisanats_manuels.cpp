@@ -1,5 +1,6 @@
 // The manual crafts screen, driven from the side menu as a player does: the chain of choosers,
 // the degree recipe, the figures and their guards, the needed alchemy object and the basket line.
+#include "display/habillage.h"
 #include "outils.h"
 
 #include "basket/frm_Panier.h"
@@ -95,7 +96,7 @@ TEST_F(Manuels, ÉcranEtMenuLatéral)
     EXPECT_TRUE(f.cbo_Produit->Sorted() && f.cbo_ProduitDétaillé->Sorted() && f.cbo_Objet->Sorted());
     EXPECT_FALSE(f.cbo_Degré->Sorted() || f.cbo_TypeDégats->Sorted());
     EXPECT_FALSE(f.cbo_Degré->Visible() || f.lbl_Degré->Visible() || f.txt_ObjetSup->Visible() || f.txt_AF->Visible());
-    EXPECT_EQ(f.cbo_Degré->Width(), 3135);
+    EXPECT_EQ(f.cbo_Degré->Width(), Habillage::àLaTaille(3135));
     for (TextBox* b : {f.txt_NbObjet, f.txt_NbEssais, f.txt_ObjetSUpPrixCoûtant})
         EXPECT_TRUE(!b->Locked() && b->BackColor() == commun::CouleurSaisie) << b->Name().toStdString();
     for (TextBox* b : {f.txt_PrixMat[0], f.txt_PrixCoûtantTotal, f.txt_PrixVente, f.txt_PrixCoûtant})
@@ -454,7 +455,7 @@ TEST_F(Manuels, TypesDeDégâtsNiveauxEtObjetNécessaire)
     frm_ArtisanatsManuels& f = m();
     objet("Empennage", "Arcs", "Arbalètes", "Arbalète supérieure");
     EXPECT_TRUE(f.cbo_TypeDégats->Visible() && f.lbl_TypeDégats->Visible());
-    EXPECT_EQ(f.cbo_Degré->Width(), 1215);
+    EXPECT_EQ(f.cbo_Degré->Width(), Habillage::àLaTaille(1215));
     EXPECT_EQ(entrées(f.cbo_TypeDégats), (QStringList{"de feu", "de glace", "conductrice"}));
     choisir(f.cbo_Degré, "en dyr");
     EXPECT_EQ(f.txt_ObjetSupBis->Text(), QStringLiteral("Essence"));

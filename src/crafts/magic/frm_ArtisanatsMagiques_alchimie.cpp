@@ -4,6 +4,7 @@
 
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/filtre.h"
+#include "display/habillage.h"
 #include "shell/programme.h"
 
 using namespace commun;
@@ -64,7 +65,7 @@ void frm_ArtisanatsMagiques::cbo_Produit_Click()
     }
     const bool effets = cbo_Produit->Text() == kEffetsÀDéclenchement;
     Montrer({cbo_Type, lbl_Type}, effets);
-    cbo_ProduitDétaillé->setWidth(effets ? 1815 : 3855);
+    cbo_ProduitDétaillé->setWidth(Habillage::àLaTaille(effets ? 1815 : 3855));
 }
 
 void frm_ArtisanatsMagiques::cbo_ProduitDétaillé_Click()
