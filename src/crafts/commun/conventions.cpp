@@ -1,5 +1,7 @@
 #include "crafts/commun/conventions.h"
 
+#include "crafts/commun/lecture_recette.h"
+
 #include "platform/numbers/nombres.h"
 
 namespace commun {
@@ -63,10 +65,8 @@ void ChercherMatériau(TextBox* type, TextBox* nom, TextBox* prix, const ObjetRe
         QStringLiteral("SELECT \"Nom\", \"Prix\" FROM \"Matériaux_Classique\" WHERE \"Type\" = ? AND \"Degré\" = ?"),
         {type->Text(), int(objet.numDegré)}, db::Snapshot);
     if (rs->Eof())
-        throw db::Erreur(QStringLiteral("Le matériau de type %1 au degré %2 est absent de la base %3.")
-                             .arg(type->Text())
-                             .arg(objet.numDegré)
-                             .arg(base.chemin().section(u'/', -1)));
+        throw AbsentDeLaBase(QStringLiteral("Le matériau de type %1 au degré %2 est absent").arg(type->Text()).arg(objet.numDegré),
+                             base);
     const QString nomMatériau = rs->Fields(QStringLiteral("Nom")).texte();
     const QString prixMatériau = rs->Fields(QStringLiteral("Prix")).montant().texte();
     nom->setText(nomMatériau);

@@ -154,8 +154,8 @@ void frm_Archerie::cbo_Objet_Click()
         // the screen shows none, and the basket refuses a line.
         ViderCarquois();
         if (!type.isEmpty())
-            throw db::Erreur(QStringLiteral("Le carquois « %1 » du type « %2 » est absent de la base %3.")
-                                 .arg(objet, type, v.CheminArtisanatRoyaume.section(u'/', -1)));
+            throw commun::AbsentDeLaBase(QStringLiteral("Le carquois « %1 » du type « %2 » est absent").arg(objet, type),
+                                         v.CheminArtisanatRoyaume);
         return;
     }
 

@@ -7,6 +7,7 @@
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
 #include "crafts/commun/menu_lateral.h"
+#include "crafts/commun/lecture_recette.h"
 #include "platform/controls/imagelist.h"
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
@@ -237,7 +238,7 @@ void frm_ArtisanatsSecondaires::PréparerListe(Mode mode)
 
 db::Erreur frm_ArtisanatsSecondaires::ObjetAbsent(const QString& nom, const db::Database& base)
 {
-    return db::Erreur(QStringLiteral("L'objet « %1 » est absent de la base %2.").arg(nom, base.chemin().section(u'/', -1)));
+    return AbsentDeLaBase(QStringLiteral("L'objet « %1 » est absent").arg(nom), base);
 }
 
 int frm_ArtisanatsSecondaires::AjouterNoms(ComboBox* liste, db::Database& base, const QString& sql,
