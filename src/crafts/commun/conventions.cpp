@@ -1,7 +1,6 @@
 #include "crafts/commun/conventions.h"
 
 #include "crafts/commun/lecture_recette.h"
-
 #include "platform/numbers/nombres.h"
 
 namespace commun {
