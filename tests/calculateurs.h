@@ -20,6 +20,13 @@ protected:
         ASSERT_TRUE(démarrer());
     }
     Form& accueil() { return prog->Accueil(); }
+    // A control of the settings screen (a settings box, a picture list), reached by its name as
+    // the calculators reach it.
+    template <class T>
+    T* réglage(const QString& nom)
+    {
+        return c<T>(écranNommé(QStringLiteral("frm_Configuration")), nom);
+    }
     // A named control of a screen.
     template <class T = Contrôle>
     T* c(const Form& f, const QString& nom)

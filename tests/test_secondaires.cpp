@@ -4,7 +4,6 @@
 
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Configuration.h"
 
 #include <QApplication>
 
@@ -73,7 +72,7 @@ TEST_F(TestSecondaires, LeMenuLatéralOffreSesTroisGroupes)
         {u"Sellerie", u"Sacoches", u"Sacoches", 3, u"Maroquinerie."},
         {u"Panier", u"OuvrirPanier", u"Voir le panier", 10, u""},
     };
-    const QPixmap logo = prog->Configuration().pct_Logo->Picture();
+    const QPixmap logo = réglage<PictureBox>(QStringLiteral("pct_Logo"))->Picture();
     for (const Attendu& a : attendus) {
         ExplorerBarItem* e = é->Bar_Menus->élément(QString::fromUtf16(a.clé));
         ASSERT_NE(e, nullptr);
@@ -112,7 +111,7 @@ TEST_F(TestSecondaires, UnArticleDeSellerieMontreLArtisanatQuiLeFabrique)
     ouvrir();
     menu(QStringLiteral("Bardes"));
     EXPECT_EQ(é->lbl_Artisanat->Caption(), QStringLiteral("Métallurgie"));
-    EXPECT_EQ(image(é->pct_Artisanat->Picture()), image(prog->Configuration().imglst_CraftGrand->ListImages(2)));
+    EXPECT_EQ(image(é->pct_Artisanat->Picture()), image(réglage<ImageList>(QStringLiteral("imglst_CraftGrand"))->ListImages(2)));
     EXPECT_EQ(é->MargeArtisanat, 20);
     EXPECT_EQ(é->NiveauArtisanat, 650);
     EXPECT_EQ(é->lbl_Zone2->Caption(), QStringLiteral("Tri :"));
@@ -147,7 +146,7 @@ TEST_F(TestSecondaires, LesRéglagesSontLusAuClicEtMenuiserieGardeLaMarge)
     ouvrir();
     menu(QStringLiteral("Tissage"));
     EXPECT_EQ(é->MargeArtisanat, 25);
-    prog->Configuration().txt_MargeTissage->setText(QStringLiteral("40"));
+    réglage<TextBox>(QStringLiteral("txt_MargeTissage"))->setText(QStringLiteral("40"));
     EXPECT_EQ(é->MargeArtisanat, 25);
     menu(QStringLiteral("Tissage"));
     EXPECT_EQ(é->MargeArtisanat, 40);
@@ -237,7 +236,7 @@ TEST_F(TestSecondaires, RecyclageAuDegré2)
     EXPECT_EQ(é->txt_PrixRevente->Text(), QStringLiteral("1,52"));
     EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("215"));
     // 215 against a crafter of level 550: the lowest badge.
-    EXPECT_EQ(image(é->img_Niveau->Picture()), image(prog->Configuration().imglst_CouleurCraft->ListImages(1)));
+    EXPECT_EQ(image(é->img_Niveau->Picture()), image(réglage<ImageList>(QStringLiteral("imglst_CouleurCraft"))->ListImages(1)));
     EXPECT_EQ(é->txt_Gain->Text(), QStringLiteral("1,52"));
     EXPECT_FALSE(é->img_Icône->Picture().isNull());
 
@@ -413,7 +412,7 @@ TEST_F(TestSecondaires, PrixDeSellerieAvecLaMargeDeLArtisanat)
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.nb) + " / " + c.marge);
         modifierAlbion(QStringLiteral("UPDATE Sellerie_ListeObjets SET Qté1 = %1 WHERE Nom = 'Chanfrein d''acier'").arg(c.qté1));
-        prog->Configuration().txt_MargeMétallurgie->setText(QString::fromUtf8(c.marge));
+        réglage<TextBox>(QStringLiteral("txt_MargeMétallurgie"))->setText(QString::fromUtf8(c.marge));
         menu(QStringLiteral("Bardes"));
         choisir(é->cbo_ObjetSecondaire, QStringLiteral("Chanfrein d'acier"));
         EXPECT_EQ(lignes(4), (QStringList{QStringLiteral("Barre d'acier x %1 = %1").arg(c.qté1), "Rivets d'acier x 4 = 2",
@@ -544,8 +543,8 @@ TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
     ouvrir();
     // Settings boxes that hold no number: no sale price, no badge, no line; the refusal names the
     // margin.
-    prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("x"));
-    prog->Configuration().txt_NiveauMétallurgie->setText(QStringLiteral("y"));
+    réglage<TextBox>(QStringLiteral("txt_MargeMétallurgie"))->setText(QStringLiteral("x"));
+    réglage<TextBox>(QStringLiteral("txt_NiveauMétallurgie"))->setText(QStringLiteral("y"));
     menu(QStringLiteral("Bardes"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
     ASSERT_EQ(é->txt_SelleriePrixVente->Text(), QString());
@@ -558,7 +557,7 @@ TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
               QStringLiteral("Le réglage « Marge (Métallurgie) » de l'écran des réglages « x » n'est pas un nombre "
                              "entier : la ligne n'est pas ajoutée au panier."));
 
-    prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("20"));
+    réglage<TextBox>(QStringLiteral("txt_MargeMétallurgie"))->setText(QStringLiteral("20"));
     menu(QStringLiteral("Bardes"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
     taper(é->txt_SellerieNbObjets, QStringLiteral("99999"));

@@ -2,9 +2,9 @@
 
 #include "basket/base_panier.h"
 #include "basket/frm_Panier.h"
+#include "etat/variables.h"
 #include "platform/numbers/nombres.h"
 #include "platform/texte/citation.h"
-#include "shell/programme.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void vérifierPrix(nombres::Montant m, const QString& quoi)
 
 }  // namespace
 
-QString AcheteurCourant() { return programme().Panier().cbo_Commandes->Text(); }
+QString AcheteurCourant() { return écranPanier().cbo_Commandes->Text(); }
 
 void AjouterLignePanier(const LignePanier& ligne)
 {

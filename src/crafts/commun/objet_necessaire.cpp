@@ -2,9 +2,9 @@
 
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/lecture_recette.h"
+#include "etat/variables.h"
 #include "platform/controls/controles.h"
 #include "platform/db/database.h"
-#include "shell/programme.h"
 
 namespace commun {
 

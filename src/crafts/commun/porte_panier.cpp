@@ -2,10 +2,10 @@
 
 #include "basket/ligne_panier.h"
 #include "crafts/commun/chiffres.h"
+#include "etat/variables.h"
 #include "platform/controls/controles.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/texte/citation.h"
-#include "shell/programme.h"
 
 namespace commun {
 

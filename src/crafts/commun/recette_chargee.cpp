@@ -1,6 +1,7 @@
 #include "crafts/commun/recette_chargee.h"
 
-#include "shell/programme.h"
+#include "etat/variables.h"
+
 
 namespace commun {
 

@@ -7,9 +7,8 @@
 #include "crafts/commun/images_objets.h"
 #include "crafts/commun/menu_lateral.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Accueil.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
+#include "etat/configuration.h"
+#include "etat/variables.h"
 
 #include <QFont>
 
@@ -368,16 +367,16 @@ void frm_ArtisanatsMagiques::Bar_Menus_ItemClick(ExplorerBarItem& élément)
     const QString caption = élément.Caption();
     if (caption == u"Arcanes") {
         lbl_Artisanat->setCaption(QStringLiteral("Arcanes"));
-        pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(9));
+        pct_Artisanat->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(9));
         AfficherAlchimie(false);
         AfficherArcanes(true);
     } else if (caption == u"Alchimie") {
         lbl_Artisanat->setCaption(QStringLiteral("Alchimie"));
-        pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(10));
+        pct_Artisanat->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(10));
         AfficherAlchimie(true);
         AfficherArcanes(false);
     } else if (caption == VoirLePanier) {
-        programme().Panier().Show();
+        écranPanier().Show();
     }
 }
 
@@ -388,18 +387,19 @@ bool frm_ArtisanatsMagiques::PanneauAlchimie() const { return lbl_Artisanat->Cap
 void frm_ArtisanatsMagiques::Form_Activate()
 {
     Variables& v = variables();
-    frm_Configuration& configuration = programme().Configuration();
+    const etat::BoîtesRéglages alchimie = etat::BoîtesDuMétier(QStringLiteral("Alchimie"));
+    const etat::BoîtesRéglages arcanes = etat::BoîtesDuMétier(QStringLiteral("Arcanes"));
 
     lbl_Artisanat->setCaption(QStringLiteral("Alchimie"));
-    pct_Artisanat->setPicture(configuration.imglst_CraftGrand->ListImages(10));
+    pct_Artisanat->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(10));
     AfficherAlchimie(true);
     AfficherArcanes(false);
 
-    NiveauAlchimie = LireRéglage(configuration.txt_NiveauAlchimie);
-    MargeAlchimie = LireRéglage(configuration.txt_MargeAlchimie);
-    NiveauArcanes = LireRéglage(configuration.txt_NiveauArcanes);
-    MargeArcanes = LireRéglage(configuration.txt_MargeArcanes);
-    EssaiArcanes = LireRéglage(configuration.txt_EssaiArcanes);
+    NiveauAlchimie = LireRéglage(alchimie.niveau);
+    MargeAlchimie = LireRéglage(alchimie.marge);
+    NiveauArcanes = LireRéglage(arcanes.niveau);
+    MargeArcanes = LireRéglage(arcanes.marge);
+    EssaiArcanes = LireRéglage(arcanes.essai);
 
     ViderChoixAlchimie(1);
     cbo_Produit->Clear();
@@ -437,7 +437,7 @@ void frm_ArtisanatsMagiques::Form_Activate()
 void frm_ArtisanatsMagiques::cmd_Retour_Click()
 {
     Hide();
-    programme().Accueil().Show();
+    écranNommé(QStringLiteral("frm_Accueil")).Show();
 }
 
 // ----- Panels -----

@@ -5,7 +5,7 @@
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/filtre.h"
 #include "display/habillage.h"
-#include "shell/programme.h"
+#include "etat/variables.h"
 
 using namespace commun;
 

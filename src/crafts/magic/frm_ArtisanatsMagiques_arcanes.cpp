@@ -4,7 +4,7 @@
 
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/gemme.h"
-#include "shell/programme.h"
+#include "etat/variables.h"
 
 #include <algorithm>
 

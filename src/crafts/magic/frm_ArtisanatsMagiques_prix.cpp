@@ -6,7 +6,7 @@
 #include "crafts/commun/conventions.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
-#include "shell/programme.h"
+#include "etat/variables.h"
 
 using namespace commun;
 

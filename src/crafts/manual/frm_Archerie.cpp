@@ -5,10 +5,10 @@
 #include "crafts/commun/images_objets.h"
 #include "crafts/commun/lecture_recette.h"
 #include "crafts/commun/porte_panier.h"
+#include "etat/variables.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
 #include "crafts/commun/reglages.h"
-#include "shell/programme.h"
 
 using commun::LireMontant;
 

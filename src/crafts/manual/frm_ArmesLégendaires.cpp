@@ -2,6 +2,8 @@
 
 #include "crafts/commun/boites.h"
 #include "crafts/commun/porte_panier.h"
+#include "etat/configuration.h"
+#include "etat/variables.h"
 
 #include "basket/frm_Panier.h"
 #include "crafts/commun/conventions.h"
@@ -14,8 +16,6 @@
 #include "platform/controls/imagelist.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
 
 using commun::LireCompte;
 using commun::LireMontant;
@@ -237,7 +237,7 @@ void frm_ArmesLégendaires::Form_Activate()
     RéinitialiserFormulaire();
     RéinitialiserTotaux();
     // The craft chosen on the manual crafts screen.
-    const QString artisanat = programme().ArtisanatsManuels().lbl_Artisanat->Caption();
+    const QString artisanat = écranNommé<frm_ArtisanatsManuels>(QStringLiteral("frm_ArtisanatsManuels")).lbl_Artisanat->Caption();
     {
         db::BaseOuverte base(BaseFeuille, variables().CheminArtisanatRoyaume, &EnregFeuille);
         RequêteFeuille = QStringLiteral("SELECT \"ArmesLégendaires_ListeObjets.Nom\" FROM R_ArmesLégendairesObjets "
@@ -256,7 +256,7 @@ void frm_ArmesLégendaires::Form_Activate()
     const int image = artisanat == u"Empennage" ? 6 : artisanat == u"Forge" ? 5 : -1;
     if (image >= 0) {
         NiveauArtisanat = commun::LireRéglage(commun::BoîtesDuMétier(artisanat).niveau);
-        pct_Craft->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(image));
+        pct_Craft->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(image));
     }
     NiveauArcanes = commun::LireRéglage(commun::BoîtesDuMétier(QStringLiteral("Arcanes")).niveau);
     NiveauAlchimie = commun::LireRéglage(commun::BoîtesDuMétier(QStringLiteral("Alchimie")).niveau);
@@ -703,4 +703,4 @@ void frm_ArmesLégendaires::cmd_AjouterPanier_Click()
     commun::AjouterAuPanier(m_recette, ligne, kAucunObjet);
 }
 
-void frm_ArmesLégendaires::cmd_Panier_Click() { programme().Panier().Show(); }
+void frm_ArmesLégendaires::cmd_Panier_Click() { écranPanier().Show(); }

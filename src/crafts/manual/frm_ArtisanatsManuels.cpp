@@ -8,10 +8,9 @@
 #include "crafts/manual/frm_Archerie.h"
 #include "crafts/manual/frm_ArmesLégendaires.h"
 #include "display/habillage.h"
+#include "etat/configuration.h"
+#include "etat/variables.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Accueil.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
 
 using namespace commun;
 
@@ -248,7 +247,7 @@ void frm_ArtisanatsManuels::Form_Load()
 void frm_ArtisanatsManuels::AfficherArtisanat(const QString& artisanat, int image)
 {
     lbl_Artisanat->setCaption(artisanat);
-    pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(image));
+    pct_Artisanat->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(image));
 }
 
 void frm_ArtisanatsManuels::LireRéglages(const QString& artisanat)
@@ -266,7 +265,7 @@ void frm_ArtisanatsManuels::Bar_Menus_ItemClick(ExplorerBarItem& élément)
         AfficherArtisanat(caption, image);
         LireRéglages(caption);
     } else if (caption == VoirLePanier) {
-        programme().Panier().Show();
+        écranPanier().Show();
     }
     NiveauAlchimie = LireRéglage(BoîtesDuMétier(QStringLiteral("Alchimie")).niveau);
     ViderChoix(1);
@@ -297,7 +296,7 @@ void frm_ArtisanatsManuels::cbo_Produit_Click()
 {
     ViderChoix(2);
     if (cbo_Produit->Text() == u"Armes légendaires") {
-        programme().ArmesLégendaires().Show();
+        écranNommé(QStringLiteral("frm_ArmesLégendaires")).Show();
         return;
     }
     Connexion base(m_royaume, variables().CheminArtisanatRoyaume);
@@ -317,7 +316,7 @@ void frm_ArtisanatsManuels::cbo_ProduitDétaillé_Click()
     ViderChoix(3);
     const QString détail = cbo_ProduitDétaillé->Text();
     if (détail == u"Carreaux" || détail == u"Flèches") {
-        programme().Archerie().Show();
+        écranNommé(QStringLiteral("frm_Archerie")).Show();
         return;
     }
     Connexion base(m_royaume, variables().CheminArtisanatRoyaume);
@@ -404,7 +403,7 @@ void frm_ArtisanatsManuels::txt_Sup_Change()
 void frm_ArtisanatsManuels::cmd_Retour_Click()
 {
     Hide();
-    programme().Accueil().Show();
+    écranNommé(QStringLiteral("frm_Accueil")).Show();
 }
 
 void frm_ArtisanatsManuels::ViderChoix(int Niveau)

@@ -5,7 +5,7 @@
 #include "crafts/commun/lot.h"
 #include "crafts/commun/porte_panier.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
-#include "shell/programme.h"
+#include "etat/variables.h"
 
 using namespace commun;
 

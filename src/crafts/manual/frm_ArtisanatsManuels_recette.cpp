@@ -2,8 +2,8 @@
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/lecture_recette.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
+#include "etat/variables.h"
 #include "platform/dialogs/dialogues.h"
-#include "shell/programme.h"
 
 using namespace commun;
 

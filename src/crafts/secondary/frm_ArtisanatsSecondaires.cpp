@@ -6,12 +6,11 @@
 #include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
-#include "crafts/commun/menu_lateral.h"
 #include "crafts/commun/lecture_recette.h"
+#include "crafts/commun/menu_lateral.h"
+#include "etat/configuration.h"
+#include "etat/variables.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Accueil.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
 
 using namespace commun;
 
@@ -194,13 +193,13 @@ void frm_ArtisanatsSecondaires::Bar_Menus_ItemClick(ExplorerBarItem& élément)
     if (a) {
         const QString métier = QString::fromUtf16(a->nom);
         lbl_Artisanat->setCaption(métier);
-        pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(a->image));
+        pct_Artisanat->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(a->image));
         if (const BoîtesRéglages boîtes = BoîtesDuMétier(métier); boîtes.marge) {
             m_marge = LireRéglage(boîtes.marge, QStringLiteral("Marge"), boîtes.métier);
             MargeArtisanat = m_marge.valeur;
         }
     } else if (caption == VoirLePanier) {
-        programme().Panier().Show();
+        écranPanier().Show();
     }
     if (a && a->recyclage) {
         RemplirListeRecyclage();
@@ -304,7 +303,7 @@ void frm_ArtisanatsSecondaires::txt_Icône_Change() { AfficherIcôneObjet(img_Ic
 void frm_ArtisanatsSecondaires::cmd_Retour_Click()
 {
     Hide();
-    programme().Accueil().Show();
+    écranNommé(QStringLiteral("frm_Accueil")).Show();
 }
 
 void frm_ArtisanatsSecondaires::RéinitialiserChamps()

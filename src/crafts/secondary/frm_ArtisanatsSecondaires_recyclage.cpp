@@ -5,7 +5,7 @@
 
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/lecture_recette.h"
-#include "shell/programme.h"
+#include "etat/variables.h"
 
 using namespace commun;
 

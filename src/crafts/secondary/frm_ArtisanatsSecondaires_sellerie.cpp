@@ -7,8 +7,8 @@
 #include "crafts/commun/filtre.h"
 #include "crafts/commun/images_objets.h"
 #include "crafts/commun/lecture_recette.h"
+#include "etat/variables.h"
 #include "platform/dialogs/dialogues.h"
-#include "shell/programme.h"
 
 using namespace commun;
 
