@@ -366,72 +366,72 @@ void frm_ArtisanatsMagiques::Form_Load()
 void frm_ArtisanatsMagiques::Bar_Menus_ItemClick(ExplorerBarItem& élément)
 {
     const QString caption = élément.Caption();
-    if (caption == u"Arcanes") {
-        lbl_Artisanat->setCaption(QStringLiteral("Arcanes"));
-        pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(9));
-        AfficherAlchimie(false);
-        AfficherArcanes(true);
-    } else if (caption == u"Alchimie") {
-        lbl_Artisanat->setCaption(QStringLiteral("Alchimie"));
-        pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(10));
-        AfficherAlchimie(true);
-        AfficherArcanes(false);
-    } else if (caption == VoirLePanier) {
+    if (caption == u"Arcanes")
+        MontrerPanneau(false);
+    else if (caption == u"Alchimie")
+        MontrerPanneau(true);
+    else if (caption == VoirLePanier)
         programme().Panier().Show();
-    }
 }
 
-bool frm_ArtisanatsMagiques::PanneauAlchimie() const { return lbl_Artisanat->Caption() == u"Alchimie"; }
+// The panel in force, its title and picture, then its blocks.
+void frm_ArtisanatsMagiques::MontrerPanneau(bool alchimie)
+{
+    m_panneau = alchimie ? Panneau::Alchimie : Panneau::Arcanes;
+    lbl_Artisanat->setCaption(alchimie ? QStringLiteral("Alchimie") : QStringLiteral("Arcanes"));
+    pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(alchimie ? 10 : 9));
+    AfficherAlchimie(alchimie);
+    AfficherArcanes(!alchimie);
+}
 
 // ----- Activation -----
 
 void frm_ArtisanatsMagiques::Form_Activate()
 {
     Variables& v = variables();
-    frm_Configuration& configuration = programme().Configuration();
+    MontrerPanneau(true);
 
-    lbl_Artisanat->setCaption(QStringLiteral("Alchimie"));
-    pct_Artisanat->setPicture(configuration.imglst_CraftGrand->ListImages(10));
-    AfficherAlchimie(true);
-    AfficherArcanes(false);
+    const BoîtesRéglages alchimie = BoîtesDuMétier(QStringLiteral("Alchimie"));
+    const BoîtesRéglages arcanes = BoîtesDuMétier(QStringLiteral("Arcanes"));
+    NiveauAlchimie = LireRéglage(alchimie.niveau, QStringLiteral("Niveau"), alchimie.métier);
+    MargeAlchimie = LireRéglage(alchimie.marge, QStringLiteral("Marge"), alchimie.métier);
+    NiveauArcanes = LireRéglage(arcanes.niveau, QStringLiteral("Niveau"), arcanes.métier);
+    MargeArcanes = LireRéglage(arcanes.marge, QStringLiteral("Marge"), arcanes.métier);
+    EssaiArcanes = LireRéglage(arcanes.essai, QStringLiteral("Essai"), arcanes.métier);
 
-    NiveauAlchimie = LireRéglage(configuration.txt_NiveauAlchimie);
-    MargeAlchimie = LireRéglage(configuration.txt_MargeAlchimie);
-    NiveauArcanes = LireRéglage(configuration.txt_NiveauArcanes);
-    MargeArcanes = LireRéglage(configuration.txt_MargeArcanes);
-    EssaiArcanes = LireRéglage(configuration.txt_EssaiArcanes);
+    // Each list is read whole before it is emptied: a file that cannot be read leaves it as it was.
+    auto lire = [&v](db::Database& base, const QString& requête, const QString& champ) {
+        v.RequêteGlobale = requête;
+        QStringList entrées;
+        auto rs = base.OpenRecordset(v.RequêteGlobale, {}, db::Snapshot);
+        for (; !rs->Eof(); rs->MoveNext())
+            entrées << rs->Fields(champ).texte();
+        return entrées;
+    };
+    auto remplir = [](ComboBox* liste, const QStringList& entrées) {
+        liste->Clear();
+        liste->AddItems(entrées);
+    };
 
     ViderChoixAlchimie(1);
-    cbo_Produit->Clear();
+    QStringList produits;
     {
-        Connexion alchimie(m_alchimie, v.CheminArtisanatAlchimie);
-        v.RequêteGlobale = QStringLiteral("SELECT Nom FROM Produits");
-        auto rs = alchimie->OpenRecordset(v.RequêteGlobale, {}, db::Snapshot);
-        for (; !rs->Eof(); rs->MoveNext())
-            cbo_Produit->AddItem(rs->Fields(QStringLiteral("Nom")).texte());
+        Connexion base(m_alchimie, v.CheminArtisanatAlchimie);
+        produits = lire(*base, QStringLiteral("SELECT Nom FROM Produits"), QStringLiteral("Nom"));
     }
+    remplir(cbo_Produit, produits);
 
     ViderChoixArcanes(1);
-    cbo_TypeGemmes->Clear();
-    cbo_TypeBonus->Clear();
-    cbo_DegréGemmes->Clear();
-    Connexion royaume(m_royaume, v.CheminArtisanatRoyaume);
-    const struct {
-        const char* requête;
-        ComboBox* liste;
-        const char* champ;
-    } listes[] = {
-        {"SELECT Nom FROM Arcanes_Produits", cbo_TypeGemmes, "Nom"},
-        {"SELECT Nom FROM Arcanes_Bonus", cbo_TypeBonus, "Nom"},
-        {"SELECT DegréType1 FROM Degrés_Arcanes", cbo_DegréGemmes, "DegréType1"},
-    };
-    for (const auto& l : listes) {
-        v.RequêteGlobale = QString::fromUtf8(l.requête);
-        auto rs = royaume->OpenRecordset(v.RequêteGlobale, {}, db::Snapshot);
-        const QString champ = QString::fromUtf8(l.champ);
-        for (; !rs->Eof(); rs->MoveNext())
-            l.liste->AddItem(rs->Fields(champ).texte());
+    QStringList types, bonus, degrés;
+    {
+        Connexion royaume(m_royaume, v.CheminArtisanatRoyaume);
+        types = lire(*royaume, QStringLiteral("SELECT Nom FROM Arcanes_Produits"), QStringLiteral("Nom"));
+        bonus = lire(*royaume, QStringLiteral("SELECT Nom FROM Arcanes_Bonus"), QStringLiteral("Nom"));
+        degrés = lire(*royaume, QStringLiteral("SELECT DegréType1 FROM Degrés_Arcanes"), QStringLiteral("DegréType1"));
     }
+    remplir(cbo_TypeGemmes, types);
+    remplir(cbo_TypeBonus, bonus);
+    remplir(cbo_DegréGemmes, degrés);
 }
 
 void frm_ArtisanatsMagiques::cmd_Retour_Click()
@@ -507,6 +507,13 @@ void frm_ArtisanatsMagiques::RéinitialiserChamps()
         b->setText(TexteNeutre::Nombre);
     // A row whose unit price was "0" already kept the lock of the previous recipe.
     DéciderToutesSaisies();
+}
+
+// What a load that finds no recipe leaves beside the reset's figures: no level and no badge.
+void frm_ArtisanatsMagiques::NiveauNeutre()
+{
+    lbl_NiveauAlchimie->setCaption(QString());
+    img_NiveauAlchimie->setPicture(QPixmap());
 }
 
 void frm_ArtisanatsMagiques::ViderChoixArcanes(int niveau)

@@ -101,18 +101,21 @@ void frm_ArtisanatsMagiques::cbo_Type_Click()
         cbo_Objet->AddItem(rs->Fields(QStringLiteral("ListeObjets.Nom")).texte());
 }
 
-// The recipe load. A name typed into a chooser that matches no recipe loads nothing: the figures
-// stay at the reset's texts and the panel has no recipe to put in the basket.
+// The recipe load. Choosers that name no recipe load nothing: the figures stay at the reset's
+// texts, with no level, and the panel has no recipe to put in the basket.
 void frm_ArtisanatsMagiques::cbo_Objet_Click()
 {
     RéinitialiserChamps();
     Connexion alchimie(m_alchimie, variables().CheminArtisanatAlchimie);
+    const QStringList entrées = EntréesAlchimie();
     auto rs = alchimie->OpenRecordset(
         QStringLiteral("SELECT * FROM \"R_AlchimieObjet\" WHERE \"Produits.Nom\" = ? AND \"ProduitsDétaillés.Nom\" = ? "
                        "AND \"ListeObjets.Nom\" = ?"),
-        {cbo_Produit->Text(), cbo_ProduitDétaillé->Text(), cbo_Objet->Text()}, db::Snapshot);
-    if (rs->Eof())
+        {entrées[0], entrées[1], entrées[2]}, db::Snapshot);
+    if (rs->Eof()) {
+        NiveauNeutre();
         return;
+    }
     auto champ = [&rs](const QString& nom) { return rs->Fields(nom); };
 
     lbl_NiveauAlchimie->setCaption(texteCompte(champ(QStringLiteral("NiveauCraft"))));
@@ -138,14 +141,13 @@ void frm_ArtisanatsMagiques::cbo_Objet_Click()
     if (!txt_AlchimieObjetSup->Text().isEmpty())
         ChargerObjetNécessaire(*alchimie);
 
-    AfficherBadge(lbl_NiveauAlchimie->Caption(), NiveauAlchimie, img_NiveauAlchimie);
+    AfficherBadge(lbl_NiveauAlchimie->Caption(), NiveauAlchimie.valeur, img_NiveauAlchimie);
     if (!txt_AlchimieObjetSup->Text().isEmpty())
-        AfficherBadge(lbl_AlchimieObjetSupNiveauCraft->Caption(), NiveauAlchimie, img_AlchimieObjetSupNiveau);
+        AfficherBadge(lbl_AlchimieObjetSupNiveauCraft->Caption(), NiveauAlchimie.valeur, img_AlchimieObjetSupNiveau);
     // The lock of each row follows the names and unit prices just loaded.
     DéciderToutesSaisies();
     CalculerPrixAlchimie();
-    m_nomAlchimie = NomObjetAlchimie();
-    m_recetteAlchimie.charger({m_nomAlchimie});
+    m_recetteAlchimie.charger(entrées);
 }
 
 // The needed object named by txt_AlchimieObjetSup: its level, icon and first four materials.
@@ -167,6 +169,11 @@ void frm_ArtisanatsMagiques::ChargerObjetNécessaire(db::Database& alchimie)
     }
     if (txt_MatSup[0]->Text().left(15) == kBarresDeMétal)
         txt_MatSup[0]->setText(TerminaisonRoyaume(txt_MatSup[0]->Text(), variables().RoyaumeActif, alchimie));
+}
+
+QStringList frm_ArtisanatsMagiques::EntréesAlchimie() const
+{
+    return {cbo_Produit->Text(), cbo_ProduitDétaillé->Text(), cbo_Objet->Text()};
 }
 
 QString frm_ArtisanatsMagiques::NomObjetAlchimie() const

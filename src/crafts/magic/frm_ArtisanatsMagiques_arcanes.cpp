@@ -38,6 +38,13 @@ QString frm_ArtisanatsMagiques::ColonneDegré() const
     return db::identifiant(QStringLiteral("DegréType") + famille);
 }
 
+// The gem side names the gem and its degree; the bonus side's type and value find its recipe.
+QStringList frm_ArtisanatsMagiques::EntréesArcanes() const
+{
+    return {cbo_TypeGemmes->Text(), cbo_SousTypeGemmes->Text(), cbo_DegréGemmes->Text(), cbo_TypeBonus->Text(),
+            cbo_SousTypeBonus->Text()};
+}
+
 QString frm_ArtisanatsMagiques::NomGemme() const
 {
     return cbo_TypeGemmes->Text() + u' ' + cbo_SousTypeGemmes->Text() + u' ' + cbo_DegréGemmes->Text();
@@ -194,16 +201,17 @@ void frm_ArtisanatsMagiques::ChoisirDegré(ComboBox* degrés, bool côtéGemme)
                       {cbo_DegréBonus->Text()}, cbo_DegréGemmes, QStringLiteral("DegréType1"));
     }
     const bool chargée = ChargerGemme();
-    AfficherBadge(lbl_NiveauAlchimie->Caption(), NiveauArcanes, img_NiveauAlchimie);
+    if (chargée)
+        AfficherBadge(lbl_NiveauAlchimie->Caption(), NiveauArcanes.valeur, img_NiveauAlchimie);
+    else
+        NiveauNeutre();
     CalculerPrixArcanes();
-    if (chargée) {
-        m_nomGemme = NomGemme();
-        m_recetteArcanes.charger({m_nomGemme});
-    }
+    if (chargée)
+        m_recetteArcanes.charger(EntréesArcanes());
 }
 
-// The gem recipe of the chosen degree. False when the choosers name no recipe (a text typed into
-// one of them, or two sides that no longer describe one gem): nothing is loaded then.
+// The gem recipe of the chosen degree. False when the choosers name no recipe (two sides that do
+// not describe one gem): nothing is loaded then.
 bool frm_ArtisanatsMagiques::ChargerGemme()
 {
     Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
@@ -300,7 +308,7 @@ bool frm_ArtisanatsMagiques::ChargerGemme()
         txt_MatSup[3]->setText(MarqueurAucun);
         txt_MatSupQté[3]->setText(TexteNeutre::Nombre);
         txt_PrixMatSuptUnitaire[3]->setText(TexteNeutre::Nombre);
-        AfficherBadge(lbl_AlchimieObjetSupNiveauCraft->Caption(), NiveauArcanes, img_AlchimieObjetSupNiveau);
+        AfficherBadge(lbl_AlchimieObjetSupNiveauCraft->Caption(), NiveauArcanes.valeur, img_AlchimieObjetSupNiveau);
     }
     // The lock of each row follows the names and unit prices just loaded.
     DéciderToutesSaisies();

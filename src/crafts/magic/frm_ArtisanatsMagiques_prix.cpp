@@ -1,10 +1,8 @@
 // The row prices of the magic crafts screen, the alchemy and spellcraft figures, the typed counts
 // and the add-to-basket button of both panels.
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
-#include "crafts/commun/porte_panier.h"
 
 #include "crafts/commun/conventions.h"
-#include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
 #include "shell/programme.h"
 
@@ -30,12 +28,15 @@ QString prixLigne(const TextBox* quantité, const TextBox* unitaire)
 // A sale price box (a double) read as an amount: rounded to four decimals.
 Chiffre venteArrondie(const TextBox* b) { return arrondi(nombres::réel(b->Text())); }
 
+// A row price: computed while locked, typed by the person (an amount of at least 0) otherwise.
+Chiffre prixDeLigne(const TextBox* b) { return b->Locked() ? LireMontant(b) : LirePrixSaisi(b); }
+
 template <std::size_t N>
 Chiffre sommeDes(const std::array<TextBox*, N>& boîtes)
 {
     Chiffre total = Montant();
     for (const TextBox* b : boîtes)
-        total = somme(total, LireMontant(b));
+        total = somme(total, prixDeLigne(b));
     return total;
 }
 
@@ -92,7 +93,7 @@ void frm_ArtisanatsMagiques::txt_PrixMatSup2_Change()
         return;
     if (PanneauAlchimie())
         CalculerPrixAlchimie();
-    else if (lbl_Artisanat->Caption() == u"Arcanes")
+    else if (m_panneau == Panneau::Arcanes)
         CalculerPrixArcanes();
 }
 
@@ -111,8 +112,8 @@ void frm_ArtisanatsMagiques::CalculerPrixAlchimie()
     if (m_enRéinitialisation)
         return;
     const Chiffre objets = somme(CoûtObjetNécessaire(), sommeDes(txt_PrixIngdt));
-    Écrire(txt_PrixCoûtantAlchimie, produit(objets, LireCompte(txt_NbObjetAlchimie)));
-    Écrire(txt_PrixVenteAlchimie, avecMarge(LireMontant(txt_PrixCoûtantAlchimie), MargeAlchimie));
+    Écrire(txt_PrixCoûtantAlchimie, produit(objets, LireNombreObjets(txt_NbObjetAlchimie)));
+    Écrire(txt_PrixVenteAlchimie, avecMarge(LireMontant(txt_PrixCoûtantAlchimie), MargeAlchimie.valeur));
 }
 
 // One gem, its failed tries, the number made, and everything together. The cost of one gem is
@@ -123,20 +124,20 @@ void frm_ArtisanatsMagiques::CalculerPrixArcanes()
         return;
     Écrire(txt_ArcanesPrixCoûtant, somme(CoûtObjetNécessaire(), sommeDes(txt_PrixIngdt)));
     const Chiffre coût = LireMontant(txt_ArcanesPrixCoûtant);
-    Écrire(txt_ArcanesPrixVente, avecMarge(coût, MargeArcanes));
+    Écrire(txt_ArcanesPrixVente, avecMarge(coût, MargeArcanes.valeur));
 
     const Chiffre perte = différence(coût, LireMontant(txt_ArcanesPrixRevente));
     TexteTemp = texte(perte);
-    const Compte essais = LireCompte(txt_ArcanesNbEssais);
+    const Compte essais = LireEssais(txt_ArcanesNbEssais);
     Écrire(txt_ArcanesPrixCoûtantQualité, somme(coût, produit(LireMontant(TexteTemp), essais)));
-    std::optional<double> pertesVendues = avecMarge(LireMontant(TexteTemp), EssaiArcanes);
+    std::optional<double> pertesVendues = avecMarge(LireMontant(TexteTemp), EssaiArcanes.valeur);
     if (pertesVendues && essais)
         *pertesVendues *= *essais;
     else
         pertesVendues.reset();
     Écrire(txt_ArcanesPrixVenteQualité, somme(venteArrondie(txt_ArcanesPrixVente), arrondi(pertesVendues)));
 
-    const Compte gemmes = LireCompte(txt_ArcanesNbObjet);
+    const Compte gemmes = LireNombreObjets(txt_ArcanesNbObjet);
     Écrire(txt_ArcanesPrixCoûtantQuantité, produit(coût, gemmes));
     std::optional<double> venteQuantité = nombres::réel(txt_ArcanesPrixVente->Text());
     if (venteQuantité && gemmes)
@@ -177,34 +178,39 @@ void frm_ArtisanatsMagiques::txt_ArcanesNbObjet_Change()
 
 // ----- Basket -----
 
-// One line for the panel in force. A panel whose figures belong to no loaded recipe, or whose
-// choosers no longer name the recipe loaded (a text typed since), adds nothing.
+std::vector<Saisie> frm_ArtisanatsMagiques::PrixSaisis() const
+{
+    std::vector<Saisie> saisies;
+    auto ajouter = [&saisies](const TextBox* prix, const TextBox* nom) {
+        if (!prix->Locked())
+            saisies.push_back({prix, QStringLiteral("Le prix de la ligne « %1 »").arg(nom->Text())});
+    };
+    for (int i = 0; i < 6; ++i)
+        ajouter(txt_PrixIngdt[i], txt_Ingdt[i]);
+    ajouter(txt_PrixMatSup[1], txt_MatSup[1]);
+    return saisies;
+}
+
+// One line for the panel in force, through the basket's gate.
 void frm_ArtisanatsMagiques::cmd_AjouterPanier_Click()
 {
-    Variables& v = variables();
+    LigneProposée ligne;
+    ligne.prixSaisis = PrixSaisis();
     if (PanneauAlchimie()) {
-        if (cbo_Objet->Text().isEmpty() || !m_recetteAlchimie.chargée() || NomObjetAlchimie() != m_nomAlchimie) {
-            Dialogues::courants().MsgBox(QStringLiteral("Aucun objet sélectionné."));
-            return;
-        }
-        LigneProposée ligne;
         ligne.nom = NomObjetAlchimie();
-        ligne.entrées = {ligne.nom};
+        ligne.entrées = EntréesAlchimie();
         ligne.nbObjet = txt_NbObjetAlchimie;
+        ligne.réglages = {MargeAlchimie};
         ligne.prixCoûtant = txt_PrixCoûtantAlchimie;
         ligne.prixVente = txt_PrixVenteAlchimie;
         AjouterAuPanier(m_recetteAlchimie, ligne, QStringLiteral("Aucun objet sélectionné."));
         return;
     }
-    if (cbo_DegréGemmes->Text().isEmpty() || !m_recetteArcanes.chargée() || NomGemme() != m_nomGemme) {
-        Dialogues::courants().MsgBox(QStringLiteral("Aucune gemme sélectionnée."));
-        return;
-    }
-    LigneProposée ligne;
     ligne.nom = NomGemme();
-    ligne.entrées = {ligne.nom};
+    ligne.entrées = EntréesArcanes();
     ligne.nbObjet = txt_ArcanesNbObjet;
     ligne.essais = txt_ArcanesNbEssais;
+    ligne.réglages = {MargeArcanes, EssaiArcanes};
     ligne.prixCoûtant = txt_ArcanesPrixCoûtantTotal;
     ligne.prixVente = txt_ArcanesPrixVenteTotal;
     AjouterAuPanier(m_recetteArcanes, ligne, QStringLiteral("Aucune gemme sélectionnée."));
