@@ -103,6 +103,16 @@ private:
     sqlite3* m_sqlite = nullptr;
 };
 
+// Files the program may only read, as on read-only media, while it is in scope: the database
+// layer opens them read-only, which holds for every user (root writes through file modes).
+class LectureSeule {
+public:
+    explicit LectureSeule(const QStringList& fichiersOuDossiers) { db::définirLectureSeule(fichiersOuDossiers); }
+    ~LectureSeule() { db::définirLectureSeule({}); }
+    LectureSeule(const LectureSeule&) = delete;
+    LectureSeule& operator=(const LectureSeule&) = delete;
+};
+
 // The bytes of a file, to tell that nothing at all was written to it.
 inline QByteArray contenu(const QString& chemin)
 {

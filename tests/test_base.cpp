@@ -191,3 +191,79 @@ TEST_F(Base, LaTransactionÉcritToutOuRien)
     EXPECT_THROW(db::Transaction t(*b), db::Erreur);
     EXPECT_FALSE(b->enTransaction());
 }
+
+// What a failure says names what the person can find in the file: its name, the table and field,
+// the row; a value is quoted short; no SQL nor the engine's own words.
+TEST(BaseMessages, NommentLeFichierLaTableLeChampEtLaLigne)
+{
+    struct Cas {
+        const char* panne;
+        const char* fichier;
+        const char* préparation;  // statements split by "|"
+        std::function<void(db::Database&)> action;
+        QString message;
+    };
+    const QString long32767(32767, u'7');
+    const QString plage = nombres::plageDesMontants();
+    const std::vector<Cas> cas = {
+        {"champ absent d'une table jointe sous un nom court", "Artisanat_Alchimie.mdb",
+         "CREATE TABLE copie AS SELECT * FROM \"Matériaux\"|DROP TABLE \"Matériaux\"|"
+         "CREATE TABLE \"Matériaux\" AS SELECT Num, Nom, Albion, Hibernia, Midgard FROM copie",
+         [](db::Database& b) { b.OpenRecordset("SELECT * FROM R_AlchimieObjet"); },
+         "Le champ Prix de la table Matériaux est absent de la base Artisanat_Alchimie.mdb."},
+        {"table absente d'une requête enregistrée", "Artisanat_Alchimie.mdb", "DROP TABLE \"Matériaux\"",
+         [](db::Database& b) { b.OpenRecordset("SELECT * FROM R_AlchimieObjet"); },
+         "La table Matériaux est absente de la base Artisanat_Alchimie.mdb."},
+        {"prix illisible, lu par une requête enregistrée", "Artisanat_Alchimie.mdb",
+         "UPDATE \"Matériaux\" SET Prix = 'abc' WHERE Num = (SELECT Mat2 FROM ListeObjets WHERE Nom = 'Charge de feu')",
+         [](db::Database& b) {
+             auto rs = b.OpenRecordset("SELECT * FROM R_AlchimieObjet WHERE \"ListeObjets.Nom\" = 'Charge de feu'");
+             rs->Fields("Matériaux_1.Prix").montant();
+         },
+         "Dans la base Artisanat_Alchimie.mdb, le champ Prix de la table Matériaux, ligne « Écaille de salamandre », "
+         "ne contient pas un prix ("
+             + plage + ")."},
+        {"valeur très longue refusée", "Panier.mdb", "",
+         [&](db::Database& b) {
+             auto rs = b.OpenRecordset("SELECT * FROM PanierGlobal WHERE 0");
+             rs->AddNew();
+             rs->setField("Nb", long32767);
+             rs->Update();
+         },
+         "La valeur « " + QString(40, u'7') + "… » ne convient pas au champ Nb de la table PanierGlobal (base Panier.mdb)."},
+        {"disque plein", "Panier.mdb", "",
+         [](db::Database& b) {
+             b.Execute("PRAGMA max_page_count = " + lire(b.chemin(), "PRAGMA page_count"));
+             try {
+                 b.Execute("INSERT INTO PanierGlobal (Nom, Nb, PrixCoûtant, PrixVente, Royaume, Acheteur) "
+                           "VALUES (?, 1, 1, 1, 'Albion', 'Nouvelle commande')",
+                           {QString(100000, u'x')});
+             } catch (const db::Erreur& e) {
+                 throw e.refus("la ligne n'est pas ajoutée au panier", "Jamais montré.");
+             }
+         },
+         "Le disque est plein, le fichier Panier.mdb ne peut plus grandir : la ligne n'est pas ajoutée au panier."},
+        {"lecture seule", "Panier.mdb", "",
+         [](db::Database& b) {
+             const QString chemin = b.chemin();
+             LectureSeule protégé({chemin});
+             db::Database::OpenDatabase(chemin)->Execute("DELETE FROM PanierGlobal");
+         },
+         "Le fichier Panier.mdb est en lecture seule."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.panne);
+        DossierProgramme dossier;
+        const QString fichier = dossier.fichier(QString::fromUtf8(c.fichier));
+        if (*c.préparation)
+            for (const QString& sql : QString::fromUtf8(c.préparation).split(u'|'))
+                exécuterSql(fichier, sql);
+        auto b = db::Database::OpenDatabase(fichier);
+        try {
+            c.action(*b);
+            ADD_FAILURE() << "no failure";
+        } catch (const db::Erreur& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+}

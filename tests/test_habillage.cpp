@@ -203,6 +203,41 @@ TEST_F(Habillages, UneTailleVideNHabilleRienEtLeStatutChangeQuandMême)
     EXPECT_TRUE(s.Picture().isNull());
 }
 
+// The reason a skin cannot be applied reads as one sentence, and a name pasted in, however long,
+// is quoted short.
+TEST_F(Habillages, LaRaisonDUnHabillageInapplicableSeLitEnUnePhrase)
+{
+    nouvelleSkin("Abîmée");
+    {
+        QFile f(baseSkin("Abîmée"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QString collé(32767, u'A');
+    struct Cas {
+        QString skin, message;
+    };
+    const Cas cas[] = {
+        {"Abîmée", "L'habillage « Abîmée » ne peut pas être appliqué en résolution « 1024 x 768 » : le fichier "
+                       + baseSkin("Abîmée") + " n'est pas une base de données lisible. Le choix précédent est conservé."},
+        {collé, "L'habillage « " + QString(40, u'A') + "… » ne peut pas être appliqué en résolution « 1024 x 768 » : "
+                    "le dossier " + dossier.fichier("Skins/" + QString(40, u'A') + "…")
+                    + " est introuvable. Le choix précédent est conservé."},
+    };
+    ASSERT_TRUE(démarrer());
+    auto& r = prog->Configuration();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.skin.left(10).toStdString());
+        dialogues->messages.clear();
+        cliquer(prog->Accueil().cmd_Configuration);
+        r.cbo_Skin->lineEdit()->selectAll();
+        r.cbo_Skin->lineEdit()->insert(c.skin);  // pasted
+        taper(r.cbo_Résolution->lineEdit(), "1024 x 768");
+        cliquer(r.cmd_Validation);
+        EXPECT_EQ(dialogues->messages, QStringList{c.message});
+    }
+}
+
 TEST_F(Habillages, UnHabillageInapplicableNEstNiEnregistréNiAppliqué)
 {
     skinsÀSoi();
@@ -444,6 +479,32 @@ TEST_F(Habillages, LaCaptureÉcritUneLigneParContrôlePuisCelleDeLÉcran)
     EXPECT_EQ(lignesTemp(), "22");
 }
 
+// The settings screen's colour dialog is one of its controls, named CommonDialog: the capture of
+// that screen gives it a row with its name only, among the rows of every other control.
+TEST_F(Habillages, LaCaptureDeLÉcranDesRéglagesNommeSonDialogueDeCouleur)
+{
+    skinsÀSoi();
+    ASSERT_TRUE(démarrer());
+    auto& r = prog->Configuration();
+    EXPECT_EQ(r.contrôle("CommonDialog"), r.CommonDialog);
+    EXPECT_FALSE(r.CommonDialog->Visible());
+    r.Show();
+    QTest::keyClick(r.txt_NiveauForge, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    dialogues->répondre("1");
+    cliquer(r.cmd_Récup);
+    ASSERT_EQ(dialogues->messages[1], "N°1 - frm_Configuration");
+    EXPECT_EQ(dialogues->messages.last(), "Récupération de frm_Configuration effectuée.");
+
+    const QStringList noms = lignesSql(baseSkin("Parchemin"), "SELECT NomControl FROM Temp ORDER BY Num");
+    EXPECT_EQ(noms.size(), qsizetype(r.Controls().size()) + 1);
+    EXPECT_EQ(noms.count("CommonDialog"), 1);
+    EXPECT_EQ(noms.last(), "frm_Configuration");
+    EXPECT_EQ(lignesSql(baseSkin("Parchemin"),
+                        "SELECT NomControl, ChangeLeftTop, Left, Top, ChangeWidth, Width, ChangeHeight, Height, "
+                        "ChangeFontSize, FontSize, ChangeColor, Color FROM Temp WHERE NomControl = 'CommonDialog'"),
+              QStringList{"CommonDialog|||||||||||"});
+}
+
 TEST_F(Habillages, LOutilCouleurMontreLeNuméroDeLaCouleur)
 {
     ASSERT_TRUE(démarrer());
@@ -462,6 +523,10 @@ TEST_F(Habillages, LOutilCouleurMontreLeNuméroDeLaCouleur)
     cliquer(r.cmd_Couleur);
     cliquer(r.cmd_Couleur);
     EXPECT_EQ(dialogues->messages, (QStringList{"0", "255"}));
+    // The colour dialog opens on the colour last chosen; a cancel keeps it.
+    cliquer(r.cmd_Couleur);
+    EXPECT_EQ(dialogues->couleursInitiales, (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(r.CommonDialog->Color(), 255);
 
     QTest::keyClick(r.txt_NiveauForge, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(r.cmd_Récup->Visible());

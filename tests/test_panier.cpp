@@ -8,6 +8,10 @@
 #include "platform/numbers/nombres.h"
 #include "shell/frm_Accueil.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -298,6 +302,60 @@ TEST_F(TestPanier, EnregistrerLaCommande)
     }
 }
 
+// The buyer's name is taken composed and without its outer blanks, counted in characters as a
+// person counts them, and refused with a control character in it.
+TEST_F(TestPanier, NomsDAcheteur)
+{
+    const QString é = QStringLiteral("é");
+    const QString éDécomposé = QStringLiteral("e\u0301");
+    struct Cas {
+        const char* quoi;
+        QString réponse;
+        std::optional<QString> enregistré;  // none: refused
+    };
+    const std::vector<Cas> cas = {
+        {"30 é composés", é.repeated(30), é.repeated(30)},
+        {"30 é décomposés", éDécomposé.repeated(30), é.repeated(30)},
+        {"31 é décomposés", éDécomposé.repeated(31), std::nullopt},
+        {"30 lettres à accent sans forme composée", QStringLiteral("x\u0301").repeated(30), QStringLiteral("x\u0301").repeated(30)},
+        {"30 drapeaux", QStringLiteral("🇫🇷").repeated(30), QStringLiteral("🇫🇷").repeated(30)},
+        {"blancs autour", QStringLiteral("  Zoé\u00A0 "), QStringLiteral("Zoé")},
+        {"30 lettres et des blancs autour", QStringLiteral(" ") + QStringLiteral("A").repeated(30) + QStringLiteral("  "),
+         QStringLiteral("A").repeated(30)},
+        {"blancs seuls", QStringLiteral("   "), std::nullopt},
+        {"saut de ligne", QStringLiteral("Zoé\nMarc"), std::nullopt},
+        {"NUL", QStringLiteral("Zoé") + QChar(0) + QStringLiteral("Marc"), std::nullopt},
+        {"inversion du sens", QStringLiteral("\u202Eécram"), std::nullopt},
+        {"marque de sens", QStringLiteral("Zoé\u200E"), std::nullopt},
+        {"moitié de caractère", QStringLiteral("Zoé") + QChar(0xD83D), std::nullopt},
+    };
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        exécuterSql(base(QStringLiteral("Panier.mdb")), QStringLiteral("DELETE FROM PanierGlobal"));
+        semer({{"Arc", 1, "1", "2", "Albion", NC}});
+        ouvrirPanier();
+        if (p.cbo_Commandes->Text() != NC)
+            choisir(p.cbo_Commandes, NC);
+        ASSERT_TRUE(p.cmd_Enregistrer->Visible());
+        dialogues->messages.clear();
+        dialogues->répondre(c.réponse);
+        cliquer(p.cmd_Enregistrer);
+        if (!c.enregistré) {
+            EXPECT_EQ(dialogues->messages, QStringList{"Le nom saisi ne répond pas aux critères"});
+            EXPECT_EQ(basePanier(), QStringList{"Arc|Albion|" + NC});
+            EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+        } else {
+            EXPECT_TRUE(dialogues->messages.isEmpty());
+            EXPECT_EQ(basePanier(), QStringList{"Arc|Albion|" + *c.enregistré});
+            EXPECT_EQ(p.cbo_Commandes->Text(), *c.enregistré);
+            EXPECT_EQ(affiché(), QStringList{"Arc|1|1|2"});
+        }
+        cliquer(p.cmd_Retour);
+    }
+}
+
 TEST_F(TestPanier, SupprimerUneCommandeDeDeuxRoyaumes)
 {
     semer({{"Arc", 1, "1", "2", "Albion", NC},
@@ -363,6 +421,109 @@ TEST_F(TestPanier, ListesAuPasEtSuppressionDUneLigne)
     EXPECT_EQ(p.cbo_Commandes->Text(), QStringLiteral("Bob"));
     EXPECT_TRUE(affiché().isEmpty());
     EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+}
+
+// The Tab key makes a row of a list current without selecting it: no list shows a row selected
+// and the line delete deletes nothing. A row chosen with the keyboard shows selected in the four
+// lists and is the one deleted.
+TEST_F(TestPanier, TabDansLesListesPuisSupprimer)
+{
+    semer({{"Arc", 1, "1", "2", "Albion", NC}, {"Bouclier", 2, "20", "25", "Albion", NC}, {"Casque", 3, "3", "4", "Albion", NC}});
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    ouvrirPanier();
+    QApplication::setActiveWindow(&p);
+    const QStringList avant = basePanier();
+    const auto lignesChoisies = [&] {
+        QStringList vues;
+        for (ListBox* l : {p.lst_Objet, p.lst_Nb, p.lst_PrixCoûtant, p.lst_PrixVente, p.lst_Num}) {
+            const QModelIndexList choisies = l->selectionModel()->selectedIndexes();
+            vues << QStringLiteral("%1:%2").arg(l->ListIndex()).arg(choisies.isEmpty() ? -1 : choisies.first().row());
+        }
+        return vues;
+    };
+    p.cbo_Commandes->saisie()->setFocus(Qt::OtherFocusReason);
+    for (ListBox* l : {p.lst_Objet, p.lst_Nb, p.lst_PrixCoûtant, p.lst_PrixVente}) {
+        SCOPED_TRACE(l->Name().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), l);
+        EXPECT_EQ(lignesChoisies(), QStringList(5, QStringLiteral("-1:-1")));
+        cliquer(p.cmd_SupprimerObjet);
+        EXPECT_EQ(basePanier(), avant);
+        EXPECT_EQ(affiché().size(), 3);
+        l->setFocus(Qt::OtherFocusReason);  // back from the button the click focused, to Tab on
+    }
+
+    QTest::keyClick(p.lst_PrixVente, Qt::Key_Down);
+    EXPECT_EQ(lignesChoisies(), QStringList(5, QStringLiteral("1:1")));
+    cliquer(p.cmd_SupprimerObjet);
+    EXPECT_EQ(basePanier(), (QStringList{"Arc|Albion|" + NC, "Casque|Albion|" + NC}));
+    EXPECT_TRUE(dialogues->messages.isEmpty());
+}
+
+namespace {
+// Counts the wheel events that reach a screen.
+struct CompteurRoulette : QObject {
+    int vus = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Wheel)
+            ++vus;
+        return false;
+    }
+};
+}  // namespace
+
+// The mouse wheel over the order chooser switches nothing while the chooser does not have the
+// keyboard focus: the wheel goes on to the screen and the chooser does not take the focus. With
+// the focus the wheel steps through the orders, each step a choice.
+TEST_F(TestPanier, RouletteSurLaListeDesCommandes)
+{
+    semer({{"Arc", 1, "1", "2", "Albion", NC}, {"Casque", 1, "3", "4", "Albion", "Zoé"}, {"Gants", 1, "5", "6", "Albion", "Arthur"}});
+    démarrerEn(QStringLiteral("Albion"));
+    frm_Panier& p = panier();
+    ouvrirPanier();
+    QApplication::setActiveWindow(&p);
+    choisir(p.cbo_Commandes, NC);
+    CompteurRoulette écran;
+    p.installEventFilter(&écran);
+    // A notch of the wheel, as the window system delivers it, to what is under the pointer.
+    const auto roulette = [&](int cran) {
+        const QPoint centre = p.cbo_Commandes->mapTo(&p, p.cbo_Commandes->rect().center());
+        QWidget* dessous = p.childAt(centre);
+        ASSERT_TRUE(dessous && (dessous == p.cbo_Commandes || p.cbo_Commandes->isAncestorOf(dessous)));
+        const QPointF local = dessous->mapFrom(&p, centre);
+        QWheelEvent e(local, dessous->mapToGlobal(local), QPoint(), QPoint(0, -120 * cran), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);  // delivered as from the window system: not sendEvent
+        qApp->notify(dessous, &e);
+    };
+
+    p.lst_Objet->setFocus(Qt::OtherFocusReason);
+    roulette(1);
+    EXPECT_EQ(p.cbo_Commandes->Text(), NC);
+    EXPECT_EQ(affiché(), QStringList{"Arc|1|1|2"});
+    EXPECT_TRUE(p.cmd_Enregistrer->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), p.lst_Objet);
+    EXPECT_EQ(écran.vus, 1);
+    cliquer(p.cmd_Retour);
+    ASSERT_TRUE(ajouter({"Dague", "1", "2", "3"}));
+    EXPECT_EQ(basePanier().last(), "Dague|Albion|" + NC);
+
+    ouvrirPanier();
+    QApplication::setActiveWindow(&p);
+    écran.vus = 0;
+    p.cbo_Commandes->setFocus(Qt::TabFocusReason);
+    roulette(1);
+    EXPECT_EQ(p.cbo_Commandes->Text(), QStringLiteral("Zoé"));
+    EXPECT_EQ(affiché(), QStringList{"Casque|1|3|4"});
+    EXPECT_FALSE(p.cmd_Enregistrer->Visible());
+    roulette(-1);
+    roulette(-1);
+    EXPECT_EQ(p.cbo_Commandes->Text(), QStringLiteral("Arthur"));
+    EXPECT_EQ(affiché(), QStringList{"Gants|1|5|6"});
+    EXPECT_EQ(écran.vus, 0);
     EXPECT_TRUE(dialogues->messages.isEmpty());
 }
 

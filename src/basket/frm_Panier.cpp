@@ -1,8 +1,10 @@
 #include "basket/frm_Panier.h"
 
 #include "basket/base_panier.h"
+#include "basket/nom_acheteur.h"
 #include "display/affichage.h"
 #include "platform/dialogs/dialogues.h"
+#include "platform/texte/citation.h"
 #include "shell/programme.h"
 
 #include <QCollator>
@@ -173,7 +175,8 @@ void frm_Panier::CalculerTotal(const QString& colonne, const QString& prix, cons
             } catch (const db::Erreur&) {
                 problème = QStringLiteral("Le %1 de la ligne « %2 » du panier n'est pas un montant lisible (« %3 ») : "
                                           "le total ne peut pas être calculé.")
-                               .arg(prix, EnregFeuille->Fields(QStringLiteral("Nom")).texte(), valeur.texte());
+                               .arg(prix, citation::courte(EnregFeuille->Fields(QStringLiteral("Nom")).texte()),
+                                    citation::courte(valeur.texte()));
                 break;
             }
             if (!somme) {
@@ -207,12 +210,13 @@ void frm_Panier::CalculerTotalVente()
 
 void frm_Panier::cmd_Enregistrer_Click()
 {
-    const QString nom = Dialogues::courants().InputBox(
-        QStringLiteral("Nom de l'acheteur ?") + QChar(10) + QStringLiteral("30 caractères max."), QStringLiteral("Panier"));
-    if (nom.isEmpty() || nom.toUcs4().size() > 30) {
+    const std::optional<QString> saisi = panier::nomAcheteur(Dialogues::courants().InputBox(
+        QStringLiteral("Nom de l'acheteur ?") + QChar(10) + QStringLiteral("30 caractères max."), QStringLiteral("Panier")));
+    if (!saisi) {
         Dialogues::courants().MsgBox(QStringLiteral("Le nom saisi ne répond pas aux critères"));
         return;
     }
+    const QString& nom = *saisi;
     {
         // Every unsaved line of every realm changes buyer, or none does.
         try {
@@ -227,9 +231,10 @@ void frm_Panier::cmd_Enregistrer_Click()
             }
             transaction.valider();
         } catch (const db::Erreur& e) {
-            throw db::Erreur(QStringLiteral("La commande n'a pas pu être enregistrée sous le nom « %1 » : "
-                                            "le panier n'a pas été modifié.\n%2")
-                                 .arg(nom, e.message()));
+            throw e.refus(QStringLiteral("la commande n'est pas enregistrée sous le nom « %1 »").arg(nom),
+                          QStringLiteral("La commande n'a pas pu être enregistrée sous le nom « %1 » : "
+                                         "le panier n'a pas été modifié.")
+                              .arg(nom));
         }
     }
     ViderListesPanier();
@@ -241,10 +246,11 @@ void frm_Panier::cmd_Enregistrer_Click()
 
 void frm_Panier::cmd_SupprimerObjet_Click()
 {
+    // Only the line the person sees selected; the lists are in step, so its key is on the same
+    // row of lst_Num.
     const int ligne = lst_Objet->ListIndex();
-    if (ligne < 0)
+    if (ligne < 0 || lst_Num->ListIndex() != ligne)
         return;
-    // The lists are in step: the key of the selected line is on the same row of lst_Num.
     bool nombre = false;
     const qlonglong num = lst_Num->List(ligne).toLongLong(&nombre);
     if (!nombre)
@@ -253,7 +259,8 @@ void frm_Panier::cmd_SupprimerObjet_Click()
         BaseOuverte base(BaseFeuille);
         base->Execute(QStringLiteral("DELETE FROM PanierGlobal WHERE Num = ?"), {num});
     } catch (const db::Erreur& e) {
-        throw db::Erreur(QStringLiteral("La ligne n'a pas pu être supprimée du panier.\n%1").arg(e.message()));
+        throw e.refus(QStringLiteral("la ligne n'est pas supprimée du panier"),
+                      QStringLiteral("La ligne n'a pas pu être supprimée du panier."));
     }
     ViderListesPanier();
     RemplirListesPanier();
@@ -268,8 +275,9 @@ void frm_Panier::cmd_SupprimerCommande_Click()
         BaseOuverte base(BaseFeuille);
         base->Execute(QStringLiteral("DELETE FROM PanierGlobal WHERE Acheteur = ?"), {cbo_Commandes->Text()});
     } catch (const db::Erreur& e) {
-        throw db::Erreur(QStringLiteral("La commande « %1 » n'a pas pu être supprimée du panier.\n%2")
-                             .arg(cbo_Commandes->Text(), e.message()));
+        const QString commande = citation::courte(cbo_Commandes->Text());
+        throw e.refus(QStringLiteral("la commande « %1 » n'est pas supprimée du panier").arg(commande),
+                      QStringLiteral("La commande « %1 » n'a pas pu être supprimée du panier.").arg(commande));
     }
     ViderListesPanier();
     Affichage::RemplirListeCommandes();

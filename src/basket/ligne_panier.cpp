@@ -3,6 +3,7 @@
 #include "basket/base_panier.h"
 #include "basket/frm_Panier.h"
 #include "platform/numbers/nombres.h"
+#include "platform/texte/citation.h"
 #include "shell/programme.h"
 
 namespace {
@@ -44,6 +45,7 @@ void AjouterLignePanier(const LignePanier& ligne)
         enreg->setField(QStringLiteral("Acheteur"), acheteur);
         enreg->Update();
     } catch (const db::Erreur& e) {
-        throw db::Erreur(QStringLiteral("La ligne « %1 » n'a pas pu être ajoutée au panier.\n%2").arg(ligne.Nom, e.message()));
+        throw e.refus(QStringLiteral("la ligne n'est pas ajoutée au panier"),
+                      QStringLiteral("La ligne « %1 » n'a pas pu être ajoutée au panier.").arg(citation::courte(ligne.Nom)));
     }
 }

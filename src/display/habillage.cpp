@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
+#include "platform/texte/citation.h"
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
 #include "shell/frm_News.h"
@@ -140,16 +141,16 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
 {
     const auto refus = [&](const QString& raison) {
         return QStringLiteral("L'habillage « %1 » ne peut pas être appliqué en résolution « %2 » : %3.")
-            .arg(skin, taille, raison);
+            .arg(citation::courte(skin), citation::courte(taille), raison);
     };
     if (skin.isEmpty())
         return QStringLiteral("Aucun habillage n'est choisi.");
     if (skin.contains(u'/') || skin == u"." || skin == u"..")
         return refus(QStringLiteral("ce nom ne peut pas être celui d'un dossier"));
     if (!QFileInfo(dossierSkin(skin)).isDir())
-        return refus(QStringLiteral("le dossier %1 est introuvable").arg(dossierSkin(skin)));
+        return refus(QStringLiteral("le dossier %1 est introuvable").arg(dossierSkin(citation::courte(skin))));
     if (!QFileInfo(cheminBaseSkin(skin)).isFile())
-        return refus(QStringLiteral("la base %1 est introuvable").arg(cheminBaseSkin(skin)));
+        return refus(QStringLiteral("la base %1 est introuvable").arg(cheminBaseSkin(citation::courte(skin))));
     try {
         auto base = db::Database::OpenDatabase(cheminBaseSkin(skin));
         if (!base->existeTable(QStringLiteral("RésolutionCommune")))
@@ -161,17 +162,19 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
                 return refus(QStringLiteral("la table RésolutionCommune n'a pas de ligne pour l'écran %1").arg(e.nom));
             const QString table = tableRésolution(e.nom, estCommun(rs->Fields(QStringLiteral("Commun")).texte()), taille);
             if (!base->existeTable(table))
-                return refus(QStringLiteral("la table de mise en page %1 est absente").arg(table));
+                return refus(QStringLiteral("la table de mise en page %1 est absente").arg(citation::courte(table)));
             auto propre = base->OpenRecordset(
                 QStringLiteral("SELECT Num FROM %1 WHERE NomControl = ?").arg(db::identifiant(table)), {e.nom},
                 db::Snapshot);
             if (propre->Eof())
-                return refus(QStringLiteral("la table %1 n'a pas de ligne pour l'écran %2 lui-même").arg(table, e.nom));
+                return refus(QStringLiteral("la table %1 n'a pas de ligne pour l'écran %2 lui-même").arg(citation::courte(table), e.nom));
         }
         if (ouverte)
             *ouverte = std::move(base);
     } catch (const db::Erreur& erreur) {
-        return refus(erreur.message());
+        // The database's sentence goes on after the colon: no capital, no full stop of its own.
+        const QString motif = erreur.motif();
+        return refus(motif.left(1).toLower() + motif.mid(1));
     }
     return std::nullopt;
 }

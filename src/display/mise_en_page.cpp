@@ -174,7 +174,7 @@ std::vector<LigneRésolution> capturerMiseEnPage(const Form& écran)
             positionEtTaille(l, *c, true, true);
             break;
         default:
-            // List boxes, the side menu, picture lists: the name only.
+            // List boxes, the side menu, picture lists, the colour dialog: the name only.
             break;
         }
         lignes.push_back(std::move(l));

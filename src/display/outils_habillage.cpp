@@ -44,9 +44,8 @@ void frm_Configuration::cmd_Récup_Click()
 void frm_Configuration::cmd_Couleur_Click()
 {
     // Cancelling the dialog leaves without a word; the dialog opens on the colour last chosen.
-    const auto couleur = Dialogues::courants().ChoisirCouleur(m_couleur);
+    const auto couleur = CommonDialog->ShowColor();
     if (!couleur)
         return;
-    m_couleur = *couleur;
     Dialogues::courants().MsgBox(QString::number(*couleur));
 }

@@ -7,7 +7,9 @@
 #include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "display/affichage.h"
+#include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
+#include "platform/texte/citation.h"
 #include "shell/frm_Configuration.h"
 #include "shell/frm_News.h"
 #include "shell/programme.h"
@@ -156,7 +158,8 @@ frm_Accueil::RéglagesLus frm_Accueil::LireConfiguration(const QString& royaume)
         if (trouvées < 3)
             throw db::Erreur(QStringLiteral("Le royaume « %1 » enregistré dans %2 est inconnu : la table ConfigRoyaume "
                                             "n'a pas ses colonnes %3, %4 et %5.")
-                                 .arg(royaume, QFileInfo(v.CheminConfig).fileName(), craft, marges1, marges2));
+                                 .arg(citation::courte(royaume), QFileInfo(v.CheminConfig).fileName(),
+                                      citation::courte(craft), citation::courte(marges1), citation::courte(marges2)));
     }
     v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT %1 FROM ConfigRoyaume ORDER BY Num").arg(colonnesRéglages(royaume)));
     RéglagesLus lus(lignes);
@@ -196,8 +199,18 @@ void frm_Accueil::RelierTableAlchimie(const QString& royaume)
     const QString dossier = connexion.size() >= préfixe.size() + fichier.size()
                                 ? connexion.mid(préfixe.size(), connexion.size() - préfixe.size() - fichier.size())
                                 : QString();
-    if (dossier != programme().dossier())
-        table.setConnect(préfixe + programme().dossier() + fichier);
+    if (dossier != programme().dossier()) {
+        const QString connexionDuDossier = préfixe + programme().dossier() + fichier;
+        try {
+            table.setConnect(connexionDuDossier);
+        } catch (const db::Erreur& e) {
+            // A file that cannot take the new link (read-only media, a full disk, another
+            // program holding it) is read through it all the same for this run.
+            if (!e.écritureRefusée() && e.cause() != db::Cause::Occupée)
+                throw;
+            table.setConnectPourCetteSession(connexionDuDossier);
+        }
+    }
     table.RefreshLink();
     base->Close();
 }
@@ -263,12 +276,26 @@ void frm_Accueil::cmd_News_Click()
 void frm_Accueil::cmd_Quitter_Click()
 {
     Variables& v = variables();
-    {
+    // The program ends whatever happens; when the realm cannot be kept for the next start, the
+    // person is told once why.
+    try {
         db::BaseOuverte base(v.BaseGlobale, v.CheminConfig, &v.EnregGlobal);
         v.EnregGlobal = base->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
-        v.EnregGlobal->Edit();
-        v.EnregGlobal->setField(QStringLiteral("Nom"), v.RoyaumeActif);
-        v.EnregGlobal->Update();
+        // The realm already stored is not written again: a file that cannot be written loses nothing.
+        if (v.EnregGlobal->Fields(QStringLiteral("Nom")).texte() != v.RoyaumeActif) {
+            v.EnregGlobal->Edit();
+            v.EnregGlobal->setField(QStringLiteral("Nom"), v.RoyaumeActif);
+            v.EnregGlobal->Update();
+        }
+    } catch (const db::Erreur& e) {
+        const QString fichier = QFileInfo(v.CheminConfig).fileName();
+        const db::Erreur refus = e.refus(
+            QStringLiteral("le royaume %1 ne sera pas repris au prochain démarrage").arg(citation::courte(v.RoyaumeActif)),
+            QStringLiteral("Le royaume %1 n'a pas pu être enregistré dans %2 pour le prochain démarrage.")
+                .arg(citation::courte(v.RoyaumeActif), fichier));
+        Dialogues::courants().MsgBox(refus.message());
+    } catch (const std::exception& e) {
+        Dialogues::courants().MsgBox(QString::fromStdString(e.what()));
     }
     programme().terminer();
 }

@@ -117,6 +117,7 @@ frm_Configuration::frm_Configuration() : Form(QStringLiteral("frm_Configuration"
     cmd_Couleur = new CommandButton(this, QStringLiteral("cmd_Couleur"), 8520, 6240, 3255, 615, QStringLiteral("Couleur"));
     cmd_Récup->setVisible(false);
     cmd_Couleur->setVisible(false);
+    CommonDialog = new DialogueCouleur(this, QStringLiteral("CommonDialog"));
 
     pct_Logo = new PictureBox(this, QStringLiteral("pct_Logo"), 9960, 3120, 720, 720);
     pct_Logo->setVisible(false);
@@ -209,7 +210,8 @@ void frm_Configuration::cmd_Validation_Click()
         v.EnregGlobal->Close();
         transaction.valider();
     } catch (const db::Erreur& e) {
-        throw db::Erreur(QStringLiteral("Les réglages n'ont pas été enregistrés.\n%1").arg(e.message()));
+        throw e.refus(QStringLiteral("les réglages ne sont pas enregistrés"),
+                      QStringLiteral("Les réglages n'ont pas été enregistrés."));
     }
 
     // The settings are written; a changed skin, then a changed size, is applied.

@@ -2,6 +2,7 @@
 // The settings screen: for the current realm, each craft's level and the two margins of the crafts
 // that have them; the skin and the screen size. Its boxes are the run-time store of the craft
 // settings that the calculators read. It also holds the picture lists used by every calculator.
+#include "platform/controls/dialoguecouleur.h"
 #include "platform/controls/form.h"
 #include "platform/controls/imagelist.h"
 
@@ -54,6 +55,7 @@ public:
     CommandButton* cmd_Validation;
     CommandButton* cmd_Récup;
     CommandButton* cmd_Couleur;
+    DialogueCouleur* CommonDialog;  // the colour dialog of cmd_Couleur
     PictureBox* pct_Logo;
     ImageList* imglst_CouleurCraft;
     ImageList* imglst_CraftPetit;
@@ -78,5 +80,4 @@ protected:
 private:
     TextBox* boîte(const QString& nom, int left, int top);
     std::array<RéglageArtisanat, 11> m_réglages;
-    int m_couleur = 0;  // the colour last chosen in the colour dialog
 };

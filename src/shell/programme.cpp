@@ -8,6 +8,7 @@
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "platform/controls/evenements.h"
 #include "platform/controls/form.h"
+#include "platform/db/database.h"
 #include "platform/dialogs/dialogues.h"
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
@@ -45,6 +46,7 @@ Programme::~Programme()
     m_configuration.reset();
     m_accueil.reset();
     m_fenêtres.reset();
+    db::oublierLiaisonsDeSession();
     Dialogues::définir(nullptr);
     gCourant = nullptr;
 }

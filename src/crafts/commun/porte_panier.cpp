@@ -4,6 +4,7 @@
 #include "crafts/commun/chiffres.h"
 #include "platform/controls/controles.h"
 #include "platform/dialogs/dialogues.h"
+#include "platform/texte/citation.h"
 #include "shell/programme.h"
 
 namespace commun {
@@ -23,7 +24,7 @@ Chiffre montantAffiché(const TextBox* b)
     return v ? arrondi(v) : std::nullopt;
 }
 
-QString cité(const TextBox* b) { return QStringLiteral("« ") + Citation(b->Text()) + QStringLiteral(" »"); }
+QString cité(const TextBox* b) { return QStringLiteral("« ") + citation::courte(b->Text()) + QStringLiteral(" »"); }
 
 // Why a result box holds no usable amount, once every box and setting it came from is usable:
 // its figure left the range of amounts, or went below 0.
@@ -38,14 +39,6 @@ QString pourquoiRésultat(const TextBox* b, const QString& quoi)
 }
 
 }  // namespace
-
-QString Citation(const QString& texte)
-{
-    constexpr int kLongueur = 40;
-    if (texte.size() <= kLongueur)
-        return texte;
-    return texte.left(kLongueur) + u'…';
-}
 
 bool AjouterAuPanier(const RecetteChargée& recette, const LigneProposée& ligne, const QString& aucun)
 {
@@ -80,7 +73,7 @@ bool AjouterAuPanier(const RecetteChargée& recette, const LigneProposée& ligne
         for (const Réglage& r : ligne.réglages)
             if (!r.valeur) {
                 refuser(QStringLiteral("Le réglage « %1 » de l'écran des réglages « %2 » n'est pas un nombre entier")
-                            .arg(r.nom, Citation(r.texte)));
+                            .arg(r.nom, citation::courte(r.texte)));
                 return false;
             }
         refuser(!coûtUtilisable ? pourquoiRésultat(ligne.prixCoûtant, QStringLiteral("Le prix coûtant"))

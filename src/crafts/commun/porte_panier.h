@@ -52,7 +52,4 @@ struct LigneProposée {
 // line was written.
 bool AjouterAuPanier(const RecetteChargée& recette, const LigneProposée& ligne, const QString& aucun);
 
-// A person's text as a message quotes it: cut to about 40 characters, with "…".
-QString Citation(const QString& texte);
-
 }  // namespace commun

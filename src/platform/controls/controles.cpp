@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QDateTime>
 #include <QHash>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
@@ -302,12 +304,39 @@ int hauteurListe(const QFont& police, int dpi)
     hauteurs.insert(clé, hauteur);
     return hauteur;
 }
+
+// The mouse wheel over a combo box that does not have the keyboard focus is not for it: it goes on
+// to the screen beneath, as over any other control, and does not give the box the focus. With the
+// focus, the wheel steps through the entries, a choice like any other.
+class RouletteAuFocus : public QObject {
+public:
+    RouletteAuFocus(QWidget* boîte, QWidget* liste) : QObject(liste), m_boîte(boîte)
+    {
+        liste->setFocusPolicy(Qt::StrongFocus);
+        liste->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel)
+            return false;
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == m_boîte || m_boîte->isAncestorOf(focus)))
+            return false;
+        e->ignore();
+        return true;
+    }
+
+private:
+    QWidget* m_boîte;
+};
 }  // namespace
 
 ComboBox::ComboBox(Form* f, const QString& nom, int left, int top, int width, bool trié)
     : QWidget(f), Contrôle(this, f, nom, left, top, width, 315), m_trié(trié)
 {
-    setFocusPolicy(Qt::WheelFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     if (isVisible()) {
         actualiserTaille();
@@ -325,6 +354,7 @@ QComboBox* ComboBox::saisie()
     m_liste->setInsertPolicy(QComboBox::NoInsert);
     m_liste->setCompleter(nullptr);
     m_liste->setMaxVisibleItems(12);
+    new RouletteAuFocus(this, m_liste);
     {
         const QSignalBlocker bloqueur(m_liste);
         m_liste->insertItems(0, m_entrées);
@@ -361,18 +391,22 @@ bool ComboBox::chercherEntrée(const QString& frappe)
     if (!mêmeLettre)
         m_recherche += frappe;
     const int n = ListCount();
-    if (n == 0)
-        return false;
-    // A new prefix is looked for from the chosen entry itself, a repeated letter from the next.
-    const int départ = m_index < 0 ? 0 : (mêmeLettre ? m_index + 1 : m_index);
-    for (int k = 0; k < n; ++k) {
-        const int i = (départ + k) % n;
-        if (m_entrées[i].startsWith(m_recherche, Qt::CaseInsensitive)) {
-            if (m_liste)
-                m_liste->setCurrentIndex(i);
-            choisi(i);
-            return true;
+    // A new prefix is looked for from the chosen entry itself, a repeated letter from the next;
+    // a prefix that begins no entry starts again from the letter just typed.
+    for (int essai = 0; essai < 2; ++essai) {
+        const int départ = m_index < 0 ? 0 : (mêmeLettre ? m_index + 1 : m_index);
+        for (int k = 0; k < n; ++k) {
+            const int i = (départ + k) % n;
+            if (m_entrées[i].startsWith(m_recherche, Qt::CaseInsensitive)) {
+                if (m_liste)
+                    m_liste->setCurrentIndex(i);
+                choisi(i);
+                return true;
+            }
         }
+        if (m_recherche == frappe)
+            break;
+        m_recherche = frappe;
     }
     return false;
 }
@@ -552,8 +586,12 @@ ListBox::ListBox(Form* f, const QString& nom, int left, int top, int width, int 
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { choisi(i.isValid() ? i.row() : -1); });
+    // The selected row is the one the list shows selected. The current row alone is not: the Tab
+    // key makes a row current and selects nothing.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList choisies = selectionModel()->selectedIndexes();
+        choisi(choisies.isEmpty() ? -1 : choisies.first().row());
+    });
 }
 
 QString ListBox::List(int i) const { return m_modèle->data(m_modèle->index(i), Qt::DisplayRole).toString(); }

@@ -32,7 +32,7 @@ QColor couleurDepuisNuméro(int numéro);
 int numéroDeCouleur(const QColor& c);
 
 enum class Genre { TextBox, ComboBox, ListBox, Label, Image, PictureBox, CommandButton, Shape, Line, ExplorerBar,
-                   ImageList };
+                   ImageList, CommonDialog };
 
 class Contrôle {
 public:
@@ -212,6 +212,8 @@ public:
     void Clear();
     int ListCount() const { return m_modèle->rowCount(); }
     QString List(int i) const;
+    // The row the list shows selected, -1 when it shows none (a row made current by the Tab key
+    // and not selected is none).
     int ListIndex() const { return m_index; }
     void setListIndex(int i);
     // The selected entry's text, or the empty text.

@@ -1,9 +1,11 @@
 #include "platform/db/database.h"
 
+#include "platform/texte/citation.h"
 #include "platform/texte/correspondance.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -16,6 +18,30 @@ namespace {
 const char* const kRowid = "__rowid";
 
 int gAttenteVerrou = 5000;
+
+// Files and folders this run only reads; empty for the usual run.
+QStringList gLectureSeule;
+
+// Connection texts set for this run only, by file and linked table.
+QHash<QString, QString> gLiaisonsDeSession;
+
+QString cléLiaison(const QString& chemin, const QString& table)
+{
+    return QFileInfo(chemin).absoluteFilePath() + QChar(0x1f) + table;
+}
+
+bool enLectureSeule(const QString& chemin)
+{
+    if (gLectureSeule.isEmpty())
+        return false;
+    const QString absolu = QFileInfo(chemin).absoluteFilePath();
+    for (const QString& entrée : gLectureSeule) {
+        const QString e = QFileInfo(entrée).absoluteFilePath();
+        if (absolu == e || absolu.startsWith(e + u'/'))
+            return true;
+    }
+    return false;
+}
 
 QString fichierCourt(const QString& chemin) { return QFileInfo(chemin).fileName(); }
 
@@ -35,6 +61,63 @@ QString messageOccupée(const QString& chemin)
 QString messageIllisible(const QString& chemin)
 {
     return QStringLiteral("Le fichier %1 n'est pas une base de données lisible.").arg(chemin);
+}
+
+// The failure that SQLite's result code stands for, in words about the file: the person learns
+// what is wrong with it and whether they can do something, never the engine's own text.
+Erreur erreurDuCode(int code, const QString& chemin)
+{
+    const QString f = fichierCourt(chemin);
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Erreur(messageOccupée(chemin), Cause::Occupée);
+    case SQLITE_READONLY:
+        if (code == SQLITE_READONLY_DIRECTORY)
+            return Erreur(QStringLiteral("Le dossier du fichier %1 est en lecture seule.").arg(f), Cause::LectureSeule);
+        return Erreur(QStringLiteral("Le fichier %1 est en lecture seule.").arg(f), Cause::LectureSeule);
+    case SQLITE_FULL:
+        return Erreur(QStringLiteral("Le disque est plein, le fichier %1 ne peut plus grandir.").arg(f), Cause::DisquePlein);
+    case SQLITE_IOERR:
+        return Erreur(QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier %1.").arg(f), Cause::Disque);
+    case SQLITE_CANTOPEN:
+        return Erreur(QStringLiteral("Le fichier %1 ne peut pas être écrit, son dossier n'acceptant pas l'écriture.").arg(f),
+                      Cause::Inaccessible);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return Erreur(QStringLiteral("L'accès au fichier %1 est refusé.").arg(f), Cause::Inaccessible);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Erreur(messageIllisible(chemin), Cause::Illisible);
+    case SQLITE_CONSTRAINT:
+        return Erreur(QStringLiteral("Le fichier %1 refuse cette modification.").arg(f), Cause::Refusée);
+    case SQLITE_TOOBIG:
+        return Erreur(QStringLiteral("Une valeur est trop longue pour le fichier %1.").arg(f));
+    case SQLITE_NOMEM:
+        return Erreur(QStringLiteral("La mémoire manque pour travailler sur le fichier %1.").arg(f));
+    case SQLITE_ERROR:
+        return Erreur(QStringLiteral("Le fichier %1 ne contient pas ce que le programme y cherche.").arg(f));
+    default:
+        return Erreur(QStringLiteral("Le fichier %1 ne peut pas être lu ou écrit (erreur %2 de la base de données).")
+                          .arg(f)
+                          .arg(code));
+    }
+}
+
+// The one column of the first row of a query run straight on the connection; empty when it
+// gives none or fails (used while a failure is being told, so it never throws).
+QString valeurBrute(sqlite3* base, const QString& sql, const QString& paramètre)
+{
+    sqlite3_stmt* st = nullptr;
+    QString valeur;
+    if (sqlite3_prepare_v2(base, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+        const QByteArray p = paramètre.toUtf8();
+        sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+            valeur = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    return valeur;
 }
 
 QVariant lireColonne(sqlite3_stmt* st, int i)
@@ -126,7 +209,31 @@ struct Instruction {
 
 }  // namespace
 
-Erreur::Erreur(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+Erreur::Erreur(const QString& message, Cause cause)
+    : std::runtime_error(message.toStdString()), m_message(message), m_cause(cause)
+{
+}
+
+bool Erreur::écritureRefusée() const
+{
+    return m_cause == Cause::LectureSeule || m_cause == Cause::DisquePlein || m_cause == Cause::Disque
+           || m_cause == Cause::Inaccessible;
+}
+
+QString Erreur::motif() const
+{
+    QString m = m_message;
+    while (m.endsWith(u'.'))
+        m.chop(1);
+    return m;
+}
+
+Erreur Erreur::refus(const QString& conséquence, const QString& enTête) const
+{
+    if (écritureRefusée())
+        return Erreur(QStringLiteral("%1 : %2.").arg(motif(), conséquence), m_cause);
+    return Erreur(enTête + u'\n' + m_message, m_cause);
+}
 
 // ----- Valeur -----
 
@@ -162,6 +269,23 @@ std::optional<double> Valeur::nombre() const
     }
 }
 
+QString Valeur::situation() const
+{
+    const OrigineValeur& o = m_origine;
+    QString t = QStringLiteral("le champ %1").arg(o.colonne.isEmpty() ? o.champ : o.colonne);
+    if (!o.table.isEmpty())
+        t += QStringLiteral(" de la table %1").arg(o.table);
+    if (o.repère.typeId() == QMetaType::QString)
+        t += QStringLiteral(", ligne « %1 »,").arg(citation::courte(o.repère.toString()));
+    else if (!o.repère.isNull())
+        t += QStringLiteral(", ligne n° %1,").arg(o.repère.toString());
+    else if (o.ligne > 0)
+        t += QStringLiteral(", ligne %1,").arg(o.ligne);
+    if (!o.fichier.isEmpty())
+        return QStringLiteral("Dans la base %1, ").arg(o.fichier) + t;
+    return t.left(1).toUpper() + t.mid(1);
+}
+
 nombres::Montant Valeur::montant() const
 {
     std::optional<nombres::Montant> m;
@@ -176,7 +300,7 @@ nombres::Montant Valeur::montant() const
         m = nombres::Montant::depuisTexte(m_v.toString());
     }
     if (!m)
-        throw Erreur(QStringLiteral("Le champ %1 ne contient pas un prix (%2).").arg(m_champ, nombres::plageDesMontants()));
+        throw Erreur(QStringLiteral("%1 ne contient pas un prix (%2).").arg(situation(), nombres::plageDesMontants()));
     return *m;
 }
 
@@ -188,7 +312,7 @@ int16_t Valeur::entier16() const
     else if (!m_v.isNull())
         n = nombres::entier16(m_v.toString());
     if (!n)
-        throw Erreur(QStringLiteral("Le champ %1 ne contient pas un nombre entier utilisable.").arg(m_champ));
+        throw Erreur(QStringLiteral("%1 ne contient pas un nombre entier utilisable.").arg(situation()));
     return *n;
 }
 
@@ -223,8 +347,11 @@ Valeur Recordset::Fields(const QString& nom) const
     if (Eof())
         throw Erreur(QStringLiteral("Aucun enregistrement à lire pour le champ %1 dans la base %2.")
                          .arg(nom, fichierCourt(m_fichier)));
-    Valeur v(m_lignes[size_t(m_courant)][size_t(i)], m_monétaire[size_t(i)]);
-    v.nommer(nom);
+    const auto& ligne = m_lignes[size_t(m_courant)];
+    Valeur v(ligne[size_t(i)], m_monétaire[size_t(i)]);
+    const int repère = m_repères[size_t(i)];
+    v.situer({nom, m_nomFichier, m_tablesOrigine[size_t(i)], m_colonnesOrigine[size_t(i)],
+              repère < 0 ? QVariant() : ligne[size_t(repère)], m_courant + 1});
     return v;
 }
 
@@ -271,7 +398,8 @@ void Recordset::Update()
     for (const auto& [nom, texte] : m_valeurs) {
         const QString déclaré = m_base->typeDéclaré(m_table, nom).toUpper();
         const auto refus = [&] {
-            return Erreur(QStringLiteral("La valeur « %1 » ne convient pas au champ %2.").arg(texte, nom));
+            return Erreur(QStringLiteral("La valeur « %1 » ne convient pas au champ %2 de la table %3 (base %4).")
+                              .arg(citation::courte(texte), nom, m_table, fichierCourt(m_fichier)));
         };
         QVariant v;
         if (déclaré.contains(u"CURRENCY") || déclaré.contains(u"MONEY")) {
@@ -346,11 +474,42 @@ void Recordset::Close()
     m_base = nullptr;
 }
 
+void Recordset::trouverRepères()
+{
+    // The column that names a value's row: "Nom" beside a bare name, "Matériaux_1.Nom" beside
+    // "Matériaux_1.Prix", or the name of the same table; failing a name, its number.
+    const auto chercher = [this](int i, const QString& colonne) {
+        const QString& nom = m_noms[i];
+        const int point = int(nom.lastIndexOf(u'.'));
+        const QString voisin = point < 0 ? colonne : nom.left(point + 1) + colonne;
+        if (const int j = int(m_noms.indexOf(voisin)); j >= 0)
+            return j;
+        if (!m_tablesOrigine[size_t(i)].isEmpty())
+            for (int j = 0; j < m_noms.size(); ++j)
+                if (m_tablesOrigine[size_t(j)] == m_tablesOrigine[size_t(i)] && m_colonnesOrigine[size_t(j)] == colonne)
+                    return j;
+        return -1;
+    };
+    m_repères.clear();
+    for (int i = 0; i < m_noms.size(); ++i) {
+        int j = chercher(i, QStringLiteral("Nom"));
+        if (j < 0)
+            j = chercher(i, QStringLiteral("Num"));
+        m_repères.push_back(j);
+    }
+}
+
 // ----- TableLiée -----
 
 void TableLiée::setConnect(const QString& texte)
 {
     m_base->Execute(QStringLiteral("UPDATE \"_Liaisons\" SET \"Connect\" = ? WHERE \"NomTable\" = ?"), {texte, m_nom});
+    m_connect = texte;
+}
+
+void TableLiée::setConnectPourCetteSession(const QString& texte)
+{
+    gLiaisonsDeSession.insert(cléLiaison(m_base->m_chemin, m_nom), texte);
     m_connect = texte;
 }
 
@@ -377,12 +536,10 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
     std::unique_ptr<Database> base(new Database);
     base->m_chemin = chemin;
     // The program runs on one thread: a connection needs no lock of its own.
-    if (sqlite3_open_v2(chemin.toUtf8().constData(), &base->m_sqlite, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr)
-        != SQLITE_OK) {
-        const QString raison = QString::fromUtf8(sqlite3_errmsg(base->m_sqlite));
-        throw Erreur(QStringLiteral("La base de données %1 ne peut pas être ouverte (%2).").arg(chemin, raison));
-    }
+    const int accès = enLectureSeule(chemin) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(chemin.toUtf8().constData(), &base->m_sqlite, accès | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK)
+        throw Erreur(QStringLiteral("La base de données %1 ne peut pas être ouverte.").arg(chemin), Cause::Inaccessible);
     sqlite3_busy_timeout(base->m_sqlite, gAttenteVerrou);
     // A name in double quotes is a name, never a text: a missing column is reported as missing.
     sqlite3_db_config(base->m_sqlite, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -393,7 +550,7 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
                                fonctionContient, nullptr, nullptr, nullptr);
     const int code = sqlite3_exec(base->m_sqlite, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
-        throw Erreur(occupée(code) ? messageOccupée(chemin) : messageIllisible(chemin));
+        throw occupée(code) ? erreurDuCode(code, chemin) : Erreur(messageIllisible(chemin), Cause::Illisible);
     // Linked tables are attached by the first statement that needs them: most operations read
     // the file's own tables, and attaching costs as much as opening.
     base->m_liaisonsEnAttente = true;
@@ -410,18 +567,103 @@ void Database::Close()
     }
 }
 
-void Database::échec(const QString& quoi)
+void Database::échec(const QString& sql)
 {
-    if (m_sqlite && occupée(sqlite3_errcode(m_sqlite)))
-        throw Erreur(messageOccupée(m_chemin));
-    const QString raison = m_sqlite ? QString::fromUtf8(sqlite3_errmsg(m_sqlite)) : QStringLiteral("base fermée");
-    const QString table = QStringLiteral("no such table: ");
-    const QString colonne = QStringLiteral("no such column: ");
-    if (raison.startsWith(table))
-        throw Erreur(QStringLiteral("La table %1 est absente de la base %2.").arg(raison.mid(table.size()), fichierCourt(m_chemin)));
-    if (raison.startsWith(colonne))
-        throw Erreur(QStringLiteral("Le champ %1 est absent de la base %2.").arg(raison.mid(colonne.size()), fichierCourt(m_chemin)));
-    throw Erreur(QStringLiteral("Erreur de la base %1 : %2 (%3).").arg(fichierCourt(m_chemin), quoi, raison));
+    if (!m_sqlite)
+        throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
+    const int code = sqlite3_extended_errcode(m_sqlite);
+    if ((code & 0xff) == SQLITE_ERROR) {
+        // What is missing is named as the person finds it in the file: its table and field,
+        // never the short names of a query nor the engine's names of the files it reads.
+        const QString raison = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+        static const QRegularExpression tableAbsente(QStringLiteral("^no such (?:table|view): (.+)$"));
+        static const QRegularExpression champAbsent(QStringLiteral("^no such column: (.+)$"));
+        static const QRegularExpression champNonNommé(QStringLiteral("^table (.+) has no column named (.+)$"));
+        const auto base = [&](const QString& schéma) {
+            // A linked file is attached under a name of its own; the file is what the person knows.
+            if (schéma.startsWith(u"lien_")) {
+                const QString fichier = valeurBrute(m_sqlite, QStringLiteral("SELECT file FROM pragma_database_list WHERE name = ?"), schéma);
+                if (!fichier.isEmpty())
+                    return QStringLiteral("la base liée %1").arg(fichierCourt(fichier));
+            }
+            return QStringLiteral("la base %1").arg(fichierCourt(m_chemin));
+        };
+        // "schéma.table": the schema is main, temp or a link's.
+        const auto sansSchéma = [](const QString& nom, QString* schéma) {
+            const int point = int(nom.indexOf(u'.'));
+            static const QRegularExpression schémas(QStringLiteral("^(main|temp|lien_[0-9]+)$"));
+            if (point > 0 && schémas.match(nom.left(point)).hasMatch()) {
+                *schéma = nom.left(point);
+                return nom.mid(point + 1);
+            }
+            return nom;
+        };
+        if (const auto m = tableAbsente.match(raison); m.hasMatch()) {
+            QString schéma;
+            const QString table = sansSchéma(m.captured(1), &schéma);
+            throw Erreur(QStringLiteral("La table %1 est absente de %2.").arg(table, base(schéma)));
+        }
+        if (const auto m = champNonNommé.match(raison); m.hasMatch()) {
+            QString schéma;
+            const QString table = sansSchéma(m.captured(1), &schéma);
+            throw Erreur(QStringLiteral("Le champ %1 est absent de la table %2 de %3.").arg(m.captured(2), table, base(schéma)));
+        }
+        if (const auto m = champAbsent.match(raison); m.hasMatch()) {
+            QString schéma;
+            const QString nom = sansSchéma(m.captured(1), &schéma);
+            const int point = int(nom.lastIndexOf(u'.'));
+            if (point > 0) {
+                // "m0.Prix": the field of the table that the query calls m0.
+                const QString table = tableDuNomCourt(nom.left(point), sql);
+                if (!table.isEmpty())
+                    throw Erreur(QStringLiteral("Le champ %1 de la table %2 est absent de %3.")
+                                     .arg(nom.mid(point + 1), table, base(schéma)));
+            }
+            throw Erreur(QStringLiteral("Le champ %1 est absent de %2.").arg(nom, base(schéma)));
+        }
+    }
+    throw erreurDuCode(code, m_chemin);
+}
+
+QString Database::tableDuNomCourt(const QString& nomCourt, const QString& sql)
+{
+    // « FROM "Matériaux" AS m0 », « JOIN main."Matériaux" m0 »: the name before the short one.
+    const QString court = QRegularExpression::escape(nomCourt);
+    const QRegularExpression motif(
+        QStringLiteral("(?:FROM|JOIN)\\s+(?:(?:\"(?:[^\"]|\"\")*\"|\\w+)\\s*\\.\\s*)?(\"(?:[^\"]|\"\")*\"|\\w+)"
+                       "\\s+(?:AS\\s+)?(?:\"%1\"|%1)(?![\\w\"])")
+            .arg(court),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const auto chercher = [&](const QString& texte) {
+        const auto m = motif.match(texte);
+        if (!m.hasMatch())
+            return QString();
+        QString t = m.captured(1);
+        if (t.startsWith(u'"')) {
+            t = t.mid(1, t.size() - 2);
+            t.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        }
+        return t;
+    };
+    if (QString t = chercher(sql); !t.isEmpty())
+        return t;
+    // The statement read stored queries: the short name is one of theirs.
+    for (const char* maître : {"main.sqlite_master", "sqlite_temp_master"}) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray lecture = QStringLiteral("SELECT sql FROM %1 WHERE type = 'view'").arg(QLatin1String(maître)).toUtf8();
+        QString trouvée;
+        if (sqlite3_prepare_v2(m_sqlite, lecture.constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (trouvée.isEmpty() && sqlite3_step(st) == SQLITE_ROW)
+                trouvée = chercher(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+        sqlite3_finalize(st);
+        if (!trouvée.isEmpty())
+            return trouvée;
+    }
+    // A table named in full.
+    if (!valeurBrute(m_sqlite, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?"), nomCourt)
+             .isEmpty())
+        return nomCourt;
+    return QString();
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVariantList& paramètres,
@@ -453,7 +695,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
             // Attached now, the links may also make the set updatable: it is opened again.
             if (attacherSiEnAttente())
                 return OpenRecordset(sql, paramètres, type);
-            échec(QStringLiteral("requête « %1 » impossible").arg(sql));
+            échec(sql);
         }
     }
     lier(ins.st, paramètres);
@@ -461,11 +703,15 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
     std::unique_ptr<Recordset> rs(new Recordset);
     rs->m_base = this;
     rs->m_fichier = m_chemin;
+    rs->m_nomFichier = fichierCourt(m_chemin);
     const int n = sqlite3_column_count(ins.st);
     for (int i = premier; i < n; ++i) {
         rs->m_noms << QString::fromUtf8(sqlite3_column_name(ins.st, i));
         rs->m_monétaire.push_back(estMonétaire(sqlite3_column_decltype(ins.st, i)));
+        rs->m_tablesOrigine.push_back(QString::fromUtf8(sqlite3_column_table_name(ins.st, i)));
+        rs->m_colonnesOrigine.push_back(QString::fromUtf8(sqlite3_column_origin_name(ins.st, i)));
     }
+    rs->trouverRepères();
     if (premier == 1)
         rs->m_table = QString::fromUtf8(sqlite3_column_table_name(ins.st, 1));
     int code;
@@ -479,12 +725,12 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
             rs->m_rowids.push_back(sqlite3_column_int64(ins.st, 0));
     }
     if (code != SQLITE_DONE)
-        échec(QStringLiteral("lecture de « %1 »").arg(sql));
+        échec(sql);
     rs->m_courant = 0;
     return rs;
 }
 
-sqlite3_stmt* Database::préparer(const QString& sql, const QString& quoi)
+sqlite3_stmt* Database::préparer(const QString& sql)
 {
     if (!m_sqlite)
         throw Erreur(QStringLiteral("La base de données %1 est fermée.").arg(fichierCourt(m_chemin)));
@@ -495,7 +741,7 @@ sqlite3_stmt* Database::préparer(const QString& sql, const QString& quoi)
         sqlite3_finalize(st);
         st = nullptr;
         if (!attacherSiEnAttente())
-            échec(QStringLiteral("%1 « %2 » impossible").arg(quoi, sql));
+            échec(sql);
     }
     return st;
 }
@@ -504,7 +750,7 @@ void Database::Parcourir(const QString& sql, const QVariantList& paramètres,
                          const std::function<void(const QStringList&, const std::vector<QVariant>&)>& ligne)
 {
     Instruction ins;
-    ins.st = préparer(sql, QStringLiteral("requête"));
+    ins.st = préparer(sql);
     lier(ins.st, paramètres);
     const int n = sqlite3_column_count(ins.st);
     QStringList noms;
@@ -519,19 +765,19 @@ void Database::Parcourir(const QString& sql, const QVariantList& paramètres,
         ligne(noms, valeurs);
     }
     if (code != SQLITE_DONE)
-        échec(QStringLiteral("lecture de « %1 »").arg(sql));
+        échec(sql);
 }
 
 int Database::Execute(const QString& sql, const QVariantList& paramètres)
 {
     Instruction ins;
-    ins.st = préparer(sql, QStringLiteral("instruction"));
+    ins.st = préparer(sql);
     lier(ins.st, paramètres);
     int code;
     while ((code = sqlite3_step(ins.st)) == SQLITE_ROW) {
     }
     if (code != SQLITE_DONE)
-        échec(QStringLiteral("écriture « %1 »").arg(sql));
+        échec(sql);
     return sqlite3_changes(m_sqlite);
 }
 
@@ -592,6 +838,10 @@ BaseOuverte::~BaseOuverte()
 
 void définirAttenteVerrou(int millisecondes) { gAttenteVerrou = millisecondes; }
 
+void définirLectureSeule(const QStringList& fichiersOuDossiers) { gLectureSeule = fichiersOuDossiers; }
+
+void oublierLiaisonsDeSession() { gLiaisonsDeSession.clear(); }
+
 bool Database::existe(const QString& nom)
 {
     attacherSiEnAttente();
@@ -648,10 +898,14 @@ void Database::attacherLiaisons()
     auto rs = OpenRecordset(
         QStringLiteral("SELECT rowid AS n, \"NomTable\", \"Connect\", \"TableSource\" FROM \"_Liaisons\""), {},
         Snapshot);
-    for (; !rs->Eof(); rs->MoveNext())
-        préparerLiaison(int(rs->Fields(QStringLiteral("n")).brut().toLongLong()),
-                        rs->Fields(QStringLiteral("NomTable")).texte(), rs->Fields(QStringLiteral("Connect")).texte(),
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const QString nomTable = rs->Fields(QStringLiteral("NomTable")).texte();
+        QString connect = rs->Fields(QStringLiteral("Connect")).texte();
+        if (!gLiaisonsDeSession.isEmpty())
+            connect = gLiaisonsDeSession.value(cléLiaison(m_chemin, nomTable), connect);
+        préparerLiaison(int(rs->Fields(QStringLiteral("n")).brut().toLongLong()), nomTable, connect,
                         rs->Fields(QStringLiteral("TableSource")).texte(), false);
+    }
     créerRequêtesLiées();
 }
 
@@ -691,7 +945,7 @@ void Database::préparerLiaison(int numéro, const QString& nomTable, const QStr
                 Execute(QStringLiteral("DETACH DATABASE %1").arg(identifiant(schéma)));
         }
         if (code != SQLITE_DONE && code != SQLITE_OK)
-            throw Erreur(occupée(code) ? messageOccupée(fichier) : messageIllisible(fichier));
+            throw occupée(code) ? erreurDuCode(code, fichier) : Erreur(messageIllisible(fichier), Cause::Illisible);
     }
     auto présente = OpenRecordset(
         QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(identifiant(schéma)),

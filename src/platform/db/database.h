@@ -20,14 +20,48 @@ struct sqlite3_stmt;
 
 namespace db {
 
+// What stopped a database operation, in the terms a person can act on.
+enum class Cause {
+    Autre,         // anything else: a missing table or field, a value the program cannot read…
+    LectureSeule,  // the file, or its folder, is read-only
+    DisquePlein,   // the disk holding the file is full
+    Disque,        // the disk failed to read or write the file
+    Inaccessible,  // the file cannot be opened for writing, or access to it is denied
+    Occupée,       // another program holds the file longer than the wait
+    Illisible,     // the file is no database
+    Refusée,       // a rule of the database refused the change
+};
+
 // A database failure, with a French message for the person using the program.
 class Erreur : public std::runtime_error {
 public:
-    explicit Erreur(const QString& message);
+    explicit Erreur(const QString& message, Cause cause = Cause::Autre);
     QString message() const { return m_message; }
+    Cause cause() const { return m_cause; }
+    // The file cannot take a write now (read-only, full disk, disk failure, no access): nothing
+    // the program does changes that, the person has to.
+    bool écritureRefusée() const;
+    // The message without its final full stop, to go on inside a sentence.
+    QString motif() const;
+    // The failure of an action told with its consequence. When the file cannot take a write:
+    // "<motif> : <conséquence>." (« Le fichier Panier.mdb est en lecture seule : la ligne n'est
+    // pas ajoutée au panier. »); otherwise `enTête`, then the message on a line of its own.
+    Erreur refus(const QString& conséquence, const QString& enTête) const;
 
 private:
     QString m_message;
+    Cause m_cause = Cause::Autre;
+};
+
+// Where a field value comes from, for the message when it cannot be read: the file, the table
+// and column it was read from (when the query names one), and what tells its row apart.
+struct OrigineValeur {
+    QString champ;     // the field as the program asked for it
+    QString fichier;   // the database file's name
+    QString table;     // the table the column belongs to; empty for a computed column
+    QString colonne;   // the column's own name in that table
+    QVariant repère;   // the row's name (or number); Null when the row has none
+    int ligne = 0;     // the row's position in the record set, from 1
 };
 
 // One field value; money columns (declared CURRENCY) read as fixed-point amounts.
@@ -47,12 +81,16 @@ public:
     int16_t entier16() const;
     const QVariant& brut() const { return m_v; }
 
-    void nommer(const QString& champ) { m_champ = champ; }
+    void nommer(const QString& champ) { m_origine.champ = champ; }
+    void situer(OrigineValeur origine) { m_origine = std::move(origine); }
 
 private:
+    // "Dans la base F, le champ C de la table T, ligne « N »," or as much of it as is known.
+    QString situation() const;
+
     QVariant m_v;
     bool m_monétaire = false;
-    QString m_champ;
+    OrigineValeur m_origine;
 };
 
 enum TypeRecordset { Dynaset, Snapshot };
@@ -82,11 +120,16 @@ private:
     friend class Database;
     Recordset() = default;
     int indexChamp(const QString& nom) const;
+    void trouverRepères();
 
     Database* m_base = nullptr;
     QString m_fichier;
+    QString m_nomFichier;  // the file's name without its folder, as messages give it
     QStringList m_noms;
     std::vector<bool> m_monétaire;
+    // Per column: the table and column it is read from, and the column that names its row (-1: none).
+    std::vector<QString> m_tablesOrigine, m_colonnesOrigine;
+    std::vector<int> m_repères;
     std::vector<std::vector<QVariant>> m_lignes;
     std::vector<qint64> m_rowids;
     QString m_table;  // the table rows are written to; empty for a read-only set
@@ -102,6 +145,9 @@ public:
     QString Connect() const { return m_connect; }
     // Writes the new connection text into the database; RefreshLink makes it take effect.
     void setConnect(const QString& texte);
+    // For the rest of this run only, without writing the file: the link is read through this
+    // connection text wherever the database is opened (for a file that cannot be written).
+    void setConnectPourCetteSession(const QString& texte);
     // Re-attaches the linked file; throws Erreur when the file or its table is missing.
     void RefreshLink();
 
@@ -155,9 +201,14 @@ private:
     void créerRequêtesLiées();
     // The statement prepared (after attaching the links still to attach, if it needs them);
     // throws Erreur naming `quoi` and the text when it cannot be, or when the database is closed.
-    sqlite3_stmt* préparer(const QString& sql, const QString& quoi);
+    sqlite3_stmt* préparer(const QString& sql);
     QString typeDéclaré(const QString& table, const QString& colonne);
-    [[noreturn]] void échec(const QString& quoi);
+    // Throws the Erreur of the connection's last failure; `sql` is the statement that failed,
+    // read only to name the tables its short names stand for.
+    [[noreturn]] void échec(const QString& sql);
+    // The table that a short name of a statement or of a stored query stands for ("m0" in
+    // « JOIN "Matériaux" AS m0 »); the short name itself when none is found.
+    QString tableDuNomCourt(const QString& nomCourt, const QString& sql);
     sqlite3* m_sqlite = nullptr;
     QString m_chemin;
     int m_attachements = 0;
@@ -203,6 +254,15 @@ private:
 // How long a database held by another program is waited for before the action gives up with
 // the message that it is in use (5 seconds).
 void définirAttenteVerrou(int millisecondes);
+
+// Files this run only reads, as when the program's folder is on read-only media: each database
+// named here, or lying in a folder named here, is opened read-only, and every write to it is
+// refused as to a read-only file. Empty (the default): every file is opened for reading and
+// writing.
+void définirLectureSeule(const QStringList& fichiersOuDossiers);
+
+// Forgets the connection texts set for the session (TableLiée::setConnectPourCetteSession).
+void oublierLiaisonsDeSession();
 
 // The SQL function every connection has for the name filters: contient(texte, mot) is 1 when
 // the text holds the word, case-insensitive with accented capitals folded, "%" and "_" taken

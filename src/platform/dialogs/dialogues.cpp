@@ -55,8 +55,9 @@ QString DialoguesScriptés::InputBox(const QString& question, const QString& tit
     return r.value_or(QString());
 }
 
-std::optional<int> DialoguesScriptés::ChoisirCouleur(int)
+std::optional<int> DialoguesScriptés::ChoisirCouleur(int initiale)
 {
+    couleursInitiales.push_back(initiale);
     if (couleurs.empty())
         return std::nullopt;
     const auto c = couleurs.front();

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 class Dialogues {
 public:
@@ -52,4 +53,6 @@ public:
     int questionsSansRéponse = 0;
     std::deque<std::optional<QString>> réponses;
     std::deque<std::optional<int>> couleurs;
+    // The colour each colour question opened on, in order.
+    std::vector<int> couleursInitiales;
 };
