@@ -6,7 +6,7 @@
 #include "crafts/commun/porte_panier.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
-#include "shell/frm_Configuration.h"
+#include "crafts/commun/reglages.h"
 #include "shell/programme.h"
 
 using commun::LireMontant;
@@ -91,6 +91,8 @@ frm_Archerie::frm_Archerie() : Form(QStringLiteral("frm_Archerie"))
                                           QStringLiteral("Ajouter au panier"));
     cmd_Retour = new CommandButton(this, QStringLiteral("cmd_Retour"), 6720, 6240, 2655, 495, QStringLiteral("Retour"));
 
+    m_lignes = commun::LignesMatériaux(txt_Matériaux, lbl_MatX, txt_MatériauxQté, lbl_Mat, txt_PrixMat, txt_PrixMatUnitaire);
+
     cbo_Type->Click = [this] { cbo_Type_Click(); };
     cbo_Objet->Click = [this] { cbo_Objet_Click(); };
     txt_NbObjet->Change = [this] { txt_NbObjet_Change(); };
@@ -113,9 +115,10 @@ void frm_Archerie::Form_Activate()
         for (; !v.EnregGlobal->Eof(); v.EnregGlobal->MoveNext())
             cbo_Type->AddItem(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
     }
-    const frm_Configuration& réglages = programme().Configuration();
-    NiveauArtisanat = commun::LireRéglage(réglages.txt_NiveauEmpennage);
-    MargeArtisanat = commun::LireRéglage(réglages.txt_MargeEmpennage);
+    const commun::BoîtesRéglages réglages = commun::BoîtesDuMétier(QStringLiteral("Empennage"));
+    NiveauArtisanat = commun::LireRéglage(réglages.niveau);
+    m_marge = commun::LireRéglage(réglages.marge, QStringLiteral("Marge"), réglages.métier);
+    MargeArtisanat = m_marge.valeur;
 }
 
 // A new type lists its objects with none chosen; the figures of the last object stay.
@@ -158,17 +161,12 @@ void frm_Archerie::cbo_Objet_Click()
     }
 
     lbl_Niveau->setCaption(carquois->niveau);
-    for (int n = 0; n < 3; ++n) {
-        txt_Matériaux[n]->setText(carquois->noms[n]);
-        txt_MatériauxQté[n]->setText(carquois->quantités[n]);
-        txt_PrixMatUnitaire[n]->setText(carquois->prix[n]);
-    }
-    txt_Icône->setText(carquois->icône);
     for (int n = 0; n < 3; ++n)
-        commun::Écrire(txt_PrixMat[n], commun::produit(LireMontant(txt_PrixMatUnitaire[n]), LireMontant(txt_MatériauxQté[n])));
+        m_lignes[n].écrire({carquois->noms[n], carquois->quantités[n], carquois->prix[n]});
+    txt_Icône->setText(carquois->icône);
+    for (const commun::LigneMatériau& l : m_lignes)
+        l.calculerPrix();
     m_recette.charger({type, objet});
-    m_objetChargé = objet;
-    m_typeChargé = type;
     CalculerPrixCarquois();
     commun::AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
 }
@@ -179,9 +177,10 @@ void frm_Archerie::CalculerPrixCarquois()
 {
     if (!m_recette.chargée())
         return;
-    const commun::Chiffre lignes =
-        commun::somme(commun::somme(LireMontant(txt_PrixMat[2]), LireMontant(txt_PrixMat[1])), LireMontant(txt_PrixMat[0]));
-    commun::Écrire(txt_PrixCoûtant, commun::produit(lignes, commun::LireCompte(txt_NbObjet)));
+    const commun::Chiffre lignes = commun::somme(
+        commun::somme(commun::LirePrixSaisi(txt_PrixMat[2]), commun::LirePrixSaisi(txt_PrixMat[1])),
+        commun::LirePrixSaisi(txt_PrixMat[0]));
+    commun::Écrire(txt_PrixCoûtant, commun::produit(lignes, commun::LireNombreObjets(txt_NbObjet)));
     commun::Écrire(txt_PrixVente, commun::avecMarge(LireMontant(txt_PrixCoûtant), MargeArtisanat));
 }
 
@@ -200,17 +199,16 @@ void frm_Archerie::cmd_AjouterPanier_Click()
     // The line is named after the quiver whose figures the screen shows, or not written. After an
     // activation the type list has no choice, and the line goes with an empty type.
     const QString type = cbo_Type->Text();
-    if (cbo_Objet->Text().isEmpty() || !m_recette.chargée() || cbo_Objet->Text() != m_objetChargé
-        || (!type.isEmpty() && type != m_typeChargé)) {
-        Dialogues::courants().MsgBox(kAucunCarquois);
-        return;
-    }
-    Variables& v = variables();
-    v.RequêteGlobale = QStringLiteral("SELECT * FROM PanierGlobal");
+    const QString typeDeLaRecette = type.isEmpty() && m_recette.chargée() ? m_recette.entrées().front() : type;
+    variables().RequêteGlobale = QStringLiteral("SELECT * FROM PanierGlobal");
     commun::LigneProposée ligne;
     ligne.nom = QStringLiteral("Carquois de ") + type + QStringLiteral(" - ") + cbo_Objet->Text();
-    ligne.entrées = {type.isEmpty() ? m_typeChargé : type, cbo_Objet->Text()};
+    ligne.entrées = {typeDeLaRecette, cbo_Objet->Text()};
     ligne.nbObjet = txt_NbObjet;
+    for (const commun::LigneMatériau& l : m_lignes)
+        ligne.prixSaisis.push_back({l.prix, QStringLiteral("Le prix de la ligne « %1 »").arg(l.nom->Text())});
+    ligne.prixSaisis.push_back({txt_PrixCoûtant, QStringLiteral("Le prix coûtant")});
+    ligne.réglages = {m_marge};
     ligne.prixCoûtant = txt_PrixCoûtant;
     ligne.prixVente = txt_PrixVente;
     commun::AjouterAuPanier(m_recette, ligne, kAucunCarquois);
@@ -219,13 +217,10 @@ void frm_Archerie::cmd_AjouterPanier_Click()
 void frm_Archerie::ViderCarquois()
 {
     m_recette.oublier();
-    m_objetChargé.clear();
-    m_typeChargé.clear();
     lbl_Niveau->setCaption(QString());
     img_Niveau->setPicture(QPixmap());
-    for (int n = 0; n < 3; ++n)
-        for (TextBox* b : {txt_Matériaux[n], txt_MatériauxQté[n], txt_PrixMatUnitaire[n], txt_PrixMat[n]})
-            b->setText(QString());
+    for (const commun::LigneMatériau& l : m_lignes)
+        l.remplir(QString());
     txt_PrixCoûtant->setText(QString());
     txt_PrixVente->setText(commun::TexteNeutre::Nombre);
     txt_Icône->setText(commun::TexteNeutre::Nom);
