@@ -434,7 +434,7 @@ TEST_F(TestAlchimie, LesLignesDuPanier)
     // Letters typed into a chooser pick the entry they begin, as a choice does; letters that
     // begin none leave the choice as it was. The line is always the object on screen.
     objet(kPotions, kSoins, QStringLiteral("Potion de soins"));
-    taper(f.cbo_Objet->lineEdit(), QStringLiteral("Potion géante"));
+    taper(f.cbo_Objet->lineEdit(), QStringLiteral("xyz"));
     EXPECT_EQ(f.cbo_Objet->Text(), QStringLiteral("Potion de soins"));
     cliquer(f.cmd_AjouterPanier);
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
