@@ -5,6 +5,7 @@
 #include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/ligne_materiau.h"
 #include "crafts/commun/menu_lateral.h"
 #include "platform/controls/imagelist.h"
 #include "shell/frm_Accueil.h"
@@ -61,18 +62,9 @@ TextBox* texteVerrouillé(Form* f, const QString& nom, int left, int top, int wi
     return b;
 }
 
-// One material row: name, "x", quantity, "=", row price, and the hidden unit price, all with
-// their neutral texts.
-struct Rangée {
-    TextBox* nom;
-    Label* x;
-    TextBox* quantité;
-    Label* égal;
-    TextBox* prix;
-    TextBox* unitaire;
-};
-
-Rangée rangée(Form* f, const std::array<const char*, 6>& préfixes, int numéro, int y)
+// One material row made in place: name, "x", quantity, "=", row price, and the hidden unit price,
+// all with their neutral texts.
+LigneMatériau rangée(Form* f, const std::array<const char*, 6>& préfixes, int numéro, int y)
 {
     auto nom = [&](int k) { return NomNuméroté(préfixes[k], numéro); };
     return {texteVerrouillé(f, nom(0), kColNom, y, kLargeurNom),
@@ -199,11 +191,11 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
     // Materials.
     lbl_AlchimieMatériaux = titre(this, QStringLiteral("lbl_AlchimieMatériaux"), QStringLiteral("Matériaux"), kX + 120, 2580);
     for (int i = 0; i < 6; ++i) {
-        const Rangée r = rangée(this, {"txt_Ingdt", "lbl_IngdtX", "txt_IngdtQté", "lbl_Ingdt", "txt_PrixIngdt",
-                                       "txt_PrixIngdtUnitaire"},
-                                i + 1, 2880 + i * kLigne);
+        const LigneMatériau& r = m_ingrédients[i] = rangée(
+            this, {"txt_Ingdt", "lbl_IngdtX", "txt_IngdtQté", "lbl_Ingdt", "txt_PrixIngdt", "txt_PrixIngdtUnitaire"}, i + 1,
+            2880 + i * kLigne);
         txt_Ingdt[i] = r.nom, lbl_IngdtX[i] = r.x, txt_IngdtQté[i] = r.quantité, lbl_Ingdt[i] = r.égal;
-        txt_PrixIngdt[i] = r.prix, txt_PrixIngdtUnitaire[i] = r.unitaire;
+        txt_PrixIngdt[i] = r.prix, txt_PrixIngdtUnitaire[i] = r.prixUnitaire;
     }
 
     // Needed object.
@@ -216,11 +208,11 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
         new Label(this, QStringLiteral("lbl_AlchimieObjetSupNiveauCraft"), QString(), kColNom + 780, 5790, 720);
     img_AlchimieObjetSupNiveau = new Image(this, QStringLiteral("img_AlchimieObjetSupNiveau"), kColNom + 1560, 5700, 360, 360);
     for (int i = 0; i < 4; ++i) {
-        const Rangée r = rangée(this, {"txt_MatSup", "lbl_MatSupX", "txt_MatSupQté", "lbl_MatSup", "txt_PrixMatSup",
-                                       "txt_PrixMatSuptUnitaire"},
-                                i + 1, 6120 + i * kLigne);
+        const LigneMatériau& r = m_matSup[i] = rangée(
+            this, {"txt_MatSup", "lbl_MatSupX", "txt_MatSupQté", "lbl_MatSup", "txt_PrixMatSup", "txt_PrixMatSuptUnitaire"},
+            i + 1, 6120 + i * kLigne);
         txt_MatSup[i] = r.nom, lbl_MatSupX[i] = r.x, txt_MatSupQté[i] = r.quantité, lbl_MatSup[i] = r.égal;
-        txt_PrixMatSup[i] = r.prix, txt_PrixMatSuptUnitaire[i] = r.unitaire;
+        txt_PrixMatSup[i] = r.prix, txt_PrixMatSuptUnitaire[i] = r.prixUnitaire;
     }
     lbl_NbAlchimieObjetSup = new Label(this, QStringLiteral("lbl_NbAlchimieObjetSup"), QStringLiteral("Nb :"), kColNom, 7590);
     txt_NbAlchimieObjetSup = chiffre(this, QStringLiteral("txt_NbAlchimieObjetSup"), kColNom + 480, 7560, kLargeurQté,
@@ -488,12 +480,12 @@ void frm_ArtisanatsMagiques::RéinitialiserChamps()
         ~Fin() { drapeau = avant; }
     } fin{m_enRéinitialisation, déjà};
 
-    ViderLignesMatériaux(txt_Ingdt, {}, txt_IngdtQté, txt_PrixIngdtUnitaire, txt_PrixIngdt);
+    ViderLignes(m_ingrédients);
     txt_AlchimieObjetSup->setText(TexteNeutre::Nom);
     for (TextBox* b : {txt_PrixReventeAlchimie, txt_PrixCoûtantAlchimie, txt_PrixVenteAlchimie})
         b->setText(TexteNeutre::Nombre);
     txt_NbObjetAlchimie->setText(TexteNeutre::Compte);
-    ViderLignesMatériaux(txt_MatSup, {}, txt_MatSupQté, txt_PrixMatSuptUnitaire, txt_PrixMatSup);
+    ViderLignes(m_matSup);
     txt_AlchimieObjetSUpPrixCoûtant->setText(TexteNeutre::Nombre);
     txt_NbAlchimieObjetSup->setText(TexteNeutre::Compte);
     for (TextBox* b : {txt_ArcanesPrixRevente, txt_ArcanesPrixCoûtant, txt_ArcanesPrixVente, txt_ArcanesPrixCoûtantTotal,

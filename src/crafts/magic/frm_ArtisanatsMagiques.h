@@ -10,6 +10,7 @@
 // line, and its spellcraft choosers and gem recipe.
 #include "crafts/commun/chiffres.h"
 #include "crafts/commun/connexion.h"
+#include "crafts/commun/ligne_materiau.h"
 #include "crafts/commun/porte_panier.h"
 #include "crafts/commun/recette_chargee.h"
 #include "crafts/commun/reglages.h"
@@ -248,6 +249,9 @@ private:
     commun::ConnexionPartagée m_alchimie;
     commun::ConnexionPartagée m_royaume;
 
+    // The rows laid over the materials' and the needed object's controls.
+    std::array<commun::LigneMatériau, 6> m_ingrédients;
+    std::array<commun::LigneMatériau, 4> m_matSup;
     // The panel in force: none until the first activation.
     enum class Panneau { Aucun, Alchimie, Arcanes };
     Panneau m_panneau = Panneau::Aucun;

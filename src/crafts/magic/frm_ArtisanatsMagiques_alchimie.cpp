@@ -122,9 +122,9 @@ void frm_ArtisanatsMagiques::cbo_Objet_Click()
     txt_IcôneAlchimie->setText(champ(QStringLiteral("Icône")).texte());
     for (int i = 0; i < 6; ++i) {
         const QString table = tableMatériau(i);
-        txt_Ingdt[i]->setText(champ(table + QStringLiteral(".Nom")).texte());
-        txt_IngdtQté[i]->setText(i == 0 ? QStringLiteral("1") : texteCompte(champ(QStringLiteral("Qté%1").arg(i + 1))));
-        txt_PrixIngdtUnitaire[i]->setText(champ(table + QStringLiteral(".Prix")).montant().texte());
+        m_ingrédients[i].écrire({champ(table + QStringLiteral(".Nom")).texte(),
+                                 i == 0 ? QStringLiteral("1") : texteCompte(champ(QStringLiteral("Qté%1").arg(i + 1))),
+                                 champ(table + QStringLiteral(".Prix")).montant().texte()});
     }
     txt_NiveauObjet->setText(champ(QStringLiteral("Niveau")).texte());
     txt_EffetObjet->setText(champ(QStringLiteral("Effets.Nom")).texte());
@@ -162,10 +162,9 @@ void frm_ArtisanatsMagiques::ChargerObjetNécessaire(db::Database& alchimie)
     txt_AlchimieIconeObjetSup->setText(rs->Fields(QStringLiteral("Icône")).texte());
     for (int i = 0; i < 4; ++i) {
         const QString table = tableMatériau(i);
-        txt_MatSup[i]->setText(rs->Fields(table + QStringLiteral(".Nom")).texte());
-        txt_MatSupQté[i]->setText(i == 0 ? QStringLiteral("1")
-                                         : texteCompte(rs->Fields(QStringLiteral("Qté%1").arg(i + 1))));
-        txt_PrixMatSuptUnitaire[i]->setText(rs->Fields(table + QStringLiteral(".Prix")).montant().texte());
+        m_matSup[i].écrire({rs->Fields(table + QStringLiteral(".Nom")).texte(),
+                            i == 0 ? QStringLiteral("1") : texteCompte(rs->Fields(QStringLiteral("Qté%1").arg(i + 1))),
+                            rs->Fields(table + QStringLiteral(".Prix")).montant().texte()});
     }
     if (txt_MatSup[0]->Text().left(15) == kBarresDeMétal)
         txt_MatSup[0]->setText(TerminaisonRoyaume(txt_MatSup[0]->Text(), variables().RoyaumeActif, alchimie));
@@ -185,18 +184,12 @@ QString frm_ArtisanatsMagiques::NomObjetAlchimie() const
 
 // ----- Rows, needed object and characteristics shown by their texts -----
 
-void frm_ArtisanatsMagiques::txt_Ingdt_Change(int i)
-{
-    Montrer({txt_Ingdt[i], txt_IngdtQté[i], lbl_IngdtX[i], lbl_Ingdt[i], txt_PrixIngdt[i]},
-            txt_Ingdt[i]->Text() != MarqueurAucun);
-}
+void frm_ArtisanatsMagiques::txt_Ingdt_Change(int i) { m_ingrédients[i].montrerSelonNom(); }
 
 void frm_ArtisanatsMagiques::txt_MatSup_Change(int i)
 {
-    if (txt_AlchimieObjetSup->Text().isEmpty())
-        return;
-    Montrer({txt_MatSup[i], txt_MatSupQté[i], lbl_MatSupX[i], lbl_MatSup[i], txt_PrixMatSup[i]},
-            txt_MatSup[i]->Text() != MarqueurAucun);
+    if (!txt_AlchimieObjetSup->Text().isEmpty())
+        m_matSup[i].montrerSelonNom();
 }
 
 void frm_ArtisanatsMagiques::txt_AlchimieObjetSup_Change()

@@ -300,14 +300,9 @@ bool frm_ArtisanatsMagiques::ChargerGemme()
             {"Matériaux_Arcanes_3.Nom", "Matériaux_Arcanes_3.Prix", qtéSup},
             {"Matériaux_Arcanes_4.Nom", "Matériaux_Arcanes_4.Prix", qtéSup},
         };
-        for (int i = 0; i < 3; ++i) {
-            txt_MatSup[i]->setText(sup(rangs[i].nom).texte());
-            txt_MatSupQté[i]->setText(rangs[i].quantité);
-            txt_PrixMatSuptUnitaire[i]->setText(sup(rangs[i].prix).montant().texte());
-        }
-        txt_MatSup[3]->setText(MarqueurAucun);
-        txt_MatSupQté[3]->setText(TexteNeutre::Nombre);
-        txt_PrixMatSuptUnitaire[3]->setText(TexteNeutre::Nombre);
+        for (int i = 0; i < 3; ++i)
+            m_matSup[i].écrire({sup(rangs[i].nom).texte(), rangs[i].quantité, sup(rangs[i].prix).montant().texte()});
+        m_matSup[3].écrire({MarqueurAucun, TexteNeutre::Nombre, TexteNeutre::Nombre});
         AfficherBadge(lbl_AlchimieObjetSupNiveauCraft->Caption(), NiveauArcanes.valeur, img_AlchimieObjetSupNiveau);
     }
     // The lock of each row follows the names and unit prices just loaded.

@@ -18,25 +18,24 @@ bool vautZéro(const TextBox* b)
 
 // The row price of a quantity and a unit price: "0" when both are empty, otherwise their product
 // (nothing when either is not a number).
-QString prixLigne(const TextBox* quantité, const TextBox* unitaire)
+QString prixLigne(const LigneMatériau& l)
 {
-    if (quantité->Text().isEmpty() && unitaire->Text().isEmpty())
+    if (l.quantité->Text().isEmpty() && l.prixUnitaire->Text().isEmpty())
         return TexteNeutre::Nombre;
-    return texte(produit(LireMontant(unitaire), LireMontant(quantité)));
+    return texte(l.prixCalculé());
 }
 
 // A sale price box (a double) read as an amount: rounded to four decimals.
 Chiffre venteArrondie(const TextBox* b) { return arrondi(nombres::réel(b->Text())); }
 
-// A row price: computed while locked, typed by the person (an amount of at least 0) otherwise.
-Chiffre prixDeLigne(const TextBox* b) { return b->Locked() ? LireMontant(b) : LirePrixSaisi(b); }
-
+// The row prices added: computed while locked, typed by the person (an amount of at least 0)
+// otherwise.
 template <std::size_t N>
-Chiffre sommeDes(const std::array<TextBox*, N>& boîtes)
+Chiffre sommeDes(const std::array<LigneMatériau, N>& lignes)
 {
     Chiffre total = Montant();
-    for (const TextBox* b : boîtes)
-        total = somme(total, prixDeLigne(b));
+    for (const LigneMatériau& l : lignes)
+        total = somme(total, l.prix->Locked() ? LireMontant(l.prix) : LirePrixSaisi(l.prix));
     return total;
 }
 
@@ -46,7 +45,7 @@ Chiffre sommeDes(const std::array<TextBox*, N>& boîtes)
 
 void frm_ArtisanatsMagiques::txt_PrixIngdtUnitaire_Change(int i)
 {
-    txt_PrixIngdt[i]->setText(prixLigne(txt_IngdtQté[i], txt_PrixIngdtUnitaire[i]));
+    txt_PrixIngdt[i]->setText(prixLigne(m_ingrédients[i]));
     DéciderSaisieIngrédient(i);
 }
 
@@ -79,7 +78,7 @@ void frm_ArtisanatsMagiques::txt_PrixIngdt_Change(int i)
 
 void frm_ArtisanatsMagiques::txt_PrixMatSuptUnitaire_Change(int i)
 {
-    txt_PrixMatSup[i]->setText(prixLigne(txt_MatSupQté[i], txt_PrixMatSuptUnitaire[i]));
+    txt_PrixMatSup[i]->setText(prixLigne(m_matSup[i]));
     if (i == 1)
         DéciderSaisieObjetSup();
 }
@@ -102,7 +101,7 @@ void frm_ArtisanatsMagiques::txt_PrixMatSup2_Change()
 // The needed objects: their count × the sum of their four rows, written into its box.
 Chiffre frm_ArtisanatsMagiques::CoûtObjetNécessaire()
 {
-    const Chiffre coût = produit(sommeDes(txt_PrixMatSup), LireCompte(txt_NbAlchimieObjetSup));
+    const Chiffre coût = produit(sommeDes(m_matSup), LireCompte(txt_NbAlchimieObjetSup));
     Écrire(txt_AlchimieObjetSUpPrixCoûtant, coût);
     return LireMontant(txt_AlchimieObjetSUpPrixCoûtant);
 }
@@ -111,7 +110,7 @@ void frm_ArtisanatsMagiques::CalculerPrixAlchimie()
 {
     if (m_enRéinitialisation)
         return;
-    const Chiffre objets = somme(CoûtObjetNécessaire(), sommeDes(txt_PrixIngdt));
+    const Chiffre objets = somme(CoûtObjetNécessaire(), sommeDes(m_ingrédients));
     Écrire(txt_PrixCoûtantAlchimie, produit(objets, LireNombreObjets(txt_NbObjetAlchimie)));
     Écrire(txt_PrixVenteAlchimie, avecMarge(LireMontant(txt_PrixCoûtantAlchimie), MargeAlchimie.valeur));
 }
@@ -122,7 +121,7 @@ void frm_ArtisanatsMagiques::CalculerPrixArcanes()
 {
     if (m_enRéinitialisation)
         return;
-    Écrire(txt_ArcanesPrixCoûtant, somme(CoûtObjetNécessaire(), sommeDes(txt_PrixIngdt)));
+    Écrire(txt_ArcanesPrixCoûtant, somme(CoûtObjetNécessaire(), sommeDes(m_ingrédients)));
     const Chiffre coût = LireMontant(txt_ArcanesPrixCoûtant);
     Écrire(txt_ArcanesPrixVente, avecMarge(coût, MargeArcanes.valeur));
 
@@ -181,13 +180,13 @@ void frm_ArtisanatsMagiques::txt_ArcanesNbObjet_Change()
 std::vector<Saisie> frm_ArtisanatsMagiques::PrixSaisis() const
 {
     std::vector<Saisie> saisies;
-    auto ajouter = [&saisies](const TextBox* prix, const TextBox* nom) {
-        if (!prix->Locked())
-            saisies.push_back({prix, QStringLiteral("Le prix de la ligne « %1 »").arg(nom->Text())});
+    auto ajouter = [&saisies](const LigneMatériau& l) {
+        if (!l.prix->Locked())
+            saisies.push_back({l.prix, QStringLiteral("Le prix de la ligne « %1 »").arg(l.nom->Text())});
     };
-    for (int i = 0; i < 6; ++i)
-        ajouter(txt_PrixIngdt[i], txt_Ingdt[i]);
-    ajouter(txt_PrixMatSup[1], txt_MatSup[1]);
+    for (const LigneMatériau& l : m_ingrédients)
+        ajouter(l);
+    ajouter(m_matSup[1]);
     return saisies;
 }
 
