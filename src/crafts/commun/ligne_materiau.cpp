@@ -5,7 +5,7 @@
 
 namespace commun {
 
-void LigneMatériau::montrer(bool visible) const { Montrer({nom, x, quantité, égal, prix}, visible); }
+void LigneMatériau::montrer(bool visible) const { Montrer({nom, quantité, x, égal, prix}, visible); }
 
 void LigneMatériau::montrerSelonType() const { montrer(type->Text() != CodeSansMatériau); }
 
@@ -47,7 +47,7 @@ Chiffre SommeDesPrix(std::span<const LigneMatériau> lignes)
 {
     Chiffre total = Montant();
     for (const LigneMatériau& l : lignes)
-        total = somme(total, LireMontant(l.prix));
+        total = somme(total, LirePrixSaisi(l.prix));
     return total;
 }
 

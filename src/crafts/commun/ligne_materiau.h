@@ -42,7 +42,7 @@ struct LigneMatériau {
     TextBox* prixUnitaire = nullptr;  // hidden
     TextBox* type = nullptr;          // hidden type code; none on rows without one
 
-    // Shows or hides what the person sees of the row: name, "x", quantity, "=", line price.
+    // Shows or hides what the person sees of the row: name, quantity, "x", "=", line price.
     void montrer(bool visible) const;
     // Hidden when the type code is the "no material" one (CodeSansMatériau), shown otherwise.
     void montrerSelonType() const;
@@ -76,7 +76,8 @@ std::array<LigneMatériau, N> LignesMatériaux(const std::array<TextBox*, N>& no
 // Writes the neutral texts into the rows, box after box, rows in rising order within each kind:
 // every name and type code empty, then every quantity, unit price and line price "0".
 void ViderLignes(std::span<const LigneMatériau> lignes);
-// The line prices added in rising row order; nothing when one is not an amount.
+// The line prices added in rising row order; nothing when one is not an amount of at least 0
+// (a line price may be typed).
 Chiffre SommeDesPrix(std::span<const LigneMatériau> lignes);
 
 }  // namespace commun

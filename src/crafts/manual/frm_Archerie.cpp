@@ -3,6 +3,7 @@
 #include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/lecture_recette.h"
 #include "crafts/commun/porte_panier.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
@@ -18,7 +19,7 @@ const QString kAucunCarquois = QStringLiteral("Aucun carquois sélectionné.");
 // One R_Archerie row, read whole before anything is written on the screen.
 struct Carquois {
     QString niveau;
-    std::array<QString, 3> noms, quantités, prix;
+    std::array<commun::Matériau, 3> matériaux;
     QString icône;
 };
 
@@ -27,14 +28,12 @@ Carquois lireCarquois(const db::Recordset& rs)
     static const std::array<QString, 3> kMatériaux = {QStringLiteral("Matériaux_Classique"),
                                                       QStringLiteral("Matériaux_Classique_1"),
                                                       QStringLiteral("Matériaux_Classique_2")};
+    const commun::LectureRecette r(rs);
     Carquois c;
-    c.niveau = nombres::texteEntier(rs.Fields(QStringLiteral("NiveauCraft")).entier16());
-    for (int n = 0; n < 3; ++n) {
-        c.noms[n] = rs.Fields(kMatériaux[n] + QStringLiteral(".Nom")).texte();
-        c.quantités[n] = nombres::texteEntier(rs.Fields(QStringLiteral("Qté%1").arg(n + 1)).entier16());
-        c.prix[n] = rs.Fields(kMatériaux[n] + QStringLiteral(".Prix")).montant().texte();
-    }
-    c.icône = rs.Fields(QStringLiteral("Icône")).texte();
+    c.niveau = r.niveau(QStringLiteral("NiveauCraft"));
+    for (int n = 0; n < 3; ++n)
+        c.matériaux[n] = r.matériau(kMatériaux[n], QStringLiteral("Qté%1").arg(n + 1));
+    c.icône = r.icône(QStringLiteral("Icône"));
     return c;
 }
 
@@ -162,7 +161,7 @@ void frm_Archerie::cbo_Objet_Click()
 
     lbl_Niveau->setCaption(carquois->niveau);
     for (int n = 0; n < 3; ++n)
-        m_lignes[n].écrire({carquois->noms[n], carquois->quantités[n], carquois->prix[n]});
+        m_lignes[n].écrire(carquois->matériaux[n]);
     txt_Icône->setText(carquois->icône);
     for (const commun::LigneMatériau& l : m_lignes)
         l.calculerPrix();
