@@ -208,7 +208,7 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
         new Label(this, QStringLiteral("lbl_AlchimieObjetSupNiveauCraft"), QString(), kColNom + 780, 5790, 720);
     img_AlchimieObjetSupNiveau = new Image(this, QStringLiteral("img_AlchimieObjetSupNiveau"), kColNom + 1560, 5700, 360, 360);
     for (int i = 0; i < 4; ++i) {
-        const LigneMatériau& r = m_matSup[i] = rangée(
+        const LigneMatériau& r = m_objetSup.lignes[i] = rangée(
             this, {"txt_MatSup", "lbl_MatSupX", "txt_MatSupQté", "lbl_MatSup", "txt_PrixMatSup", "txt_PrixMatSuptUnitaire"},
             i + 1, 6120 + i * kLigne);
         txt_MatSup[i] = r.nom, lbl_MatSupX[i] = r.x, txt_MatSupQté[i] = r.quantité, lbl_MatSup[i] = r.égal;
@@ -221,6 +221,17 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
                                                 QStringLiteral("Prix coûtant :"), kColX - 600, 7590);
     txt_AlchimieObjetSUpPrixCoûtant =
         chiffre(this, QStringLiteral("txt_AlchimieObjetSUpPrixCoûtant"), kColPrix, 7560, kLargeurPrix, TexteNeutre::Nombre);
+    m_objetSup.cadre = shp_AlchimieObjetSup;
+    m_objetSup.titre = lbl_AlchimieObjetSup;
+    m_objetSup.nom = txt_AlchimieObjetSup;
+    m_objetSup.image = img_AlchimieObjetSup;
+    m_objetSup.étiquetteNiveau = lbl_AlchimieObjetSupNiveau;
+    m_objetSup.niveau = lbl_AlchimieObjetSupNiveauCraft;
+    m_objetSup.badge = img_AlchimieObjetSupNiveau;
+    m_objetSup.étiquetteNombre = lbl_NbAlchimieObjetSup;
+    m_objetSup.nombre = txt_NbAlchimieObjetSup;
+    m_objetSup.étiquettePrix = lbl_AlchimieObjetSUpPrixCoûtant;
+    m_objetSup.prix = txt_AlchimieObjetSUpPrixCoûtant;
 
     // Alchemy characteristics.
     constexpr int kÉtiquette = kDroite + 120, kBoîte = kDroite + 1320, kLargeurBoîte = kFin - 120 - kBoîte;
@@ -328,6 +339,7 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
     // Hidden value boxes.
     txt_IcôneAlchimie = BoîteCachée(this, QStringLiteral("txt_IcôneAlchimie"));
     txt_AlchimieIconeObjetSup = BoîteCachée(this, QStringLiteral("txt_AlchimieIconeObjetSup"));
+    m_objetSup.icône = txt_AlchimieIconeObjetSup;
     txt_IcôneArcanes = BoîteCachée(this, QStringLiteral("txt_IcôneArcanes"));
     txt_Degré = BoîteCachée(this, QStringLiteral("txt_Degré"));
     txt_ArcanesCoefQté2 = BoîteCachée(this, QStringLiteral("txt_ArcanesCoefQté2"));
@@ -485,8 +497,7 @@ void frm_ArtisanatsMagiques::RéinitialiserChamps()
     for (TextBox* b : {txt_PrixReventeAlchimie, txt_PrixCoûtantAlchimie, txt_PrixVenteAlchimie})
         b->setText(TexteNeutre::Nombre);
     txt_NbObjetAlchimie->setText(TexteNeutre::Compte);
-    ViderLignes(m_matSup);
-    txt_AlchimieObjetSUpPrixCoûtant->setText(TexteNeutre::Nombre);
+    m_objetSup.vider();
     txt_NbAlchimieObjetSup->setText(TexteNeutre::Compte);
     for (TextBox* b : {txt_ArcanesPrixRevente, txt_ArcanesPrixCoûtant, txt_ArcanesPrixVente, txt_ArcanesPrixCoûtantTotal,
                        txt_ArcanesPrixVenteTotal})

@@ -11,6 +11,7 @@
 #include "crafts/commun/chiffres.h"
 #include "crafts/commun/connexion.h"
 #include "crafts/commun/ligne_materiau.h"
+#include "crafts/commun/objet_necessaire.h"
 #include "crafts/commun/porte_panier.h"
 #include "crafts/commun/recette_chargee.h"
 #include "crafts/commun/reglages.h"
@@ -211,7 +212,6 @@ private:
     void txt_Ingdt_Change(int i);
     void txt_MatSup_Change(int i);
     void txt_AlchimieObjetSup_Change();
-    void ChargerObjetNécessaire(db::Database& alchimie);
     void RemplirListe(const QString& requête, const QVariantList& paramètres, ComboBox* liste, const QString& champ);
     bool AfficherChamp(const QString& requête, const QVariantList& paramètres, TextBox* boîte, const QString& champ);
     bool AfficherChamp(const QString& requête, const QVariantList& paramètres, ComboBox* liste, const QString& champ);
@@ -249,9 +249,9 @@ private:
     commun::ConnexionPartagée m_alchimie;
     commun::ConnexionPartagée m_royaume;
 
-    // The rows laid over the materials' and the needed object's controls.
+    // The rows laid over the materials' controls, and the panel over the needed object's.
     std::array<commun::LigneMatériau, 6> m_ingrédients;
-    std::array<commun::LigneMatériau, 4> m_matSup;
+    commun::PanneauObjetNécessaire m_objetSup;
     // The panel in force: none until the first activation.
     enum class Panneau { Aucun, Alchimie, Arcanes };
     Panneau m_panneau = Panneau::Aucun;

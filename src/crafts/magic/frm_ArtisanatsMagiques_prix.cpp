@@ -28,17 +28,6 @@ QString prixLigne(const LigneMatériau& l)
 // A sale price box (a double) read as an amount: rounded to four decimals.
 Chiffre venteArrondie(const TextBox* b) { return arrondi(nombres::réel(b->Text())); }
 
-// The row prices added: computed while locked, typed by the person (an amount of at least 0)
-// otherwise.
-template <std::size_t N>
-Chiffre sommeDes(const std::array<LigneMatériau, N>& lignes)
-{
-    Chiffre total = Montant();
-    for (const LigneMatériau& l : lignes)
-        total = somme(total, l.prix->Locked() ? LireMontant(l.prix) : LirePrixSaisi(l.prix));
-    return total;
-}
-
 }  // namespace
 
 // ----- Row prices -----
@@ -78,7 +67,7 @@ void frm_ArtisanatsMagiques::txt_PrixIngdt_Change(int i)
 
 void frm_ArtisanatsMagiques::txt_PrixMatSuptUnitaire_Change(int i)
 {
-    txt_PrixMatSup[i]->setText(prixLigne(m_matSup[i]));
+    txt_PrixMatSup[i]->setText(prixLigne(m_objetSup.lignes[i]));
     if (i == 1)
         DéciderSaisieObjetSup();
 }
@@ -101,8 +90,7 @@ void frm_ArtisanatsMagiques::txt_PrixMatSup2_Change()
 // The needed objects: their count × the sum of their four rows, written into its box.
 Chiffre frm_ArtisanatsMagiques::CoûtObjetNécessaire()
 {
-    const Chiffre coût = produit(sommeDes(m_matSup), LireCompte(txt_NbAlchimieObjetSup));
-    Écrire(txt_AlchimieObjetSUpPrixCoûtant, coût);
+    Écrire(txt_AlchimieObjetSUpPrixCoûtant, m_objetSup.coût());
     return LireMontant(txt_AlchimieObjetSUpPrixCoûtant);
 }
 
@@ -110,7 +98,7 @@ void frm_ArtisanatsMagiques::CalculerPrixAlchimie()
 {
     if (m_enRéinitialisation)
         return;
-    const Chiffre objets = somme(CoûtObjetNécessaire(), sommeDes(m_ingrédients));
+    const Chiffre objets = somme(CoûtObjetNécessaire(), SommeDesPrix(m_ingrédients));
     Écrire(txt_PrixCoûtantAlchimie, produit(objets, LireNombreObjets(txt_NbObjetAlchimie)));
     Écrire(txt_PrixVenteAlchimie, avecMarge(LireMontant(txt_PrixCoûtantAlchimie), MargeAlchimie.valeur));
 }
@@ -121,7 +109,7 @@ void frm_ArtisanatsMagiques::CalculerPrixArcanes()
 {
     if (m_enRéinitialisation)
         return;
-    Écrire(txt_ArcanesPrixCoûtant, somme(CoûtObjetNécessaire(), sommeDes(m_ingrédients)));
+    Écrire(txt_ArcanesPrixCoûtant, somme(CoûtObjetNécessaire(), SommeDesPrix(m_ingrédients)));
     const Chiffre coût = LireMontant(txt_ArcanesPrixCoûtant);
     Écrire(txt_ArcanesPrixVente, avecMarge(coût, MargeArcanes.valeur));
 
@@ -186,7 +174,7 @@ std::vector<Saisie> frm_ArtisanatsMagiques::PrixSaisis() const
     };
     for (const LigneMatériau& l : m_ingrédients)
         ajouter(l);
-    ajouter(m_matSup[1]);
+    ajouter(m_objetSup.lignes[1]);
     return saisies;
 }
 
