@@ -10,6 +10,7 @@
 // from the design size "800 x 600" to each size (positions, sizes and fonts in proportion, the
 // smaller of the two ratios), with the skin's colours for the labels and frames.
 #include "habillages.h"
+#include "ecriture.h"
 
 #include "basket/frm_Panier.h"
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
@@ -46,8 +47,6 @@ using namespace tavrel::images;
 
 namespace {
 
-constexpr double kLargeurDessin = 800, kHauteurDessin = 600;
-
 // The screens that keep one layout and one picture folder for every size.
 bool estCommun(const QString& écran) { return écran == u"frm_Statut" || écran == u"frm_Panier"; }
 
@@ -83,12 +82,12 @@ void lireRéglages(const QString& configSql, QStringList& skins, QStringList& ta
   sqlite3_close(base);
 }
 
-// The ratio of a size "<width> x <height>" to the design size.
-double rapport(const QString& taille) {
+// How much larger than the design size a size is; a size name that is not "<width> x <height>"
+// stops the generator.
+Habillage::Rapports rapport(const QString& taille) {
   static const QRegularExpression forme(QStringLiteral("^\\s*(\\d+)\\s*x\\s*(\\d+)\\s*$"));
-  const auto m = forme.match(taille);
-  if (!m.hasMatch()) échouer(QStringLiteral("taille d'écran illisible : ") + taille);
-  return std::min(m.captured(1).toDouble() / kLargeurDessin, m.captured(2).toDouble() / kHauteurDessin);
+  if (!forme.match(taille).hasMatch()) échouer(QStringLiteral("taille d'écran illisible : ") + taille);
+  return Habillage::rapports(taille);
 }
 
 // The screens as the program makes them.
@@ -135,16 +134,142 @@ void mettreÀLÉchelle(LigneRésolution& l, Colonne c, double k) {
   if (const auto v = l.nombre(c)) l[c] = échelle(*v, k);
 }
 
-// The captured rows of a screen at ratio k, in the skin's colours. The kinds that the capture
+QRect placeDe(const Contrôle& c) {
+  return {pixels(c.Left()), pixels(c.Top()), pixels(c.Width()), pixels(c.Height())};
+}
+
+// The gap in pixels between two places, along the axis that parts them; negative when they overlap.
+int écart(const QRect& a, const QRect& b) {
+  const int h = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+  const int v = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+  return std::max(h, v);
+}
+
+bool seRétrécit(Genre g) { return g == Genre::TextBox || g == Genre::ComboBox || g == Genre::ListBox; }
+
+// Room for the larger fonts. The rows are applied to the screen, as made and not yet laid out,
+// and what they give is measured against what it was:
+//   - a label whose caption, in its larger font, or whose box comes nearer to the control on its right than
+//     the design has it pushes that control, and every control of its kind that stands in the
+//     same column at the design size, to the right; a box keeps its right edge (it gets
+//     narrower), a label moves whole; a label over a control goes up as much;
+//   - a control held by a frame (its middle inside it) or by its window ends two pixels inside
+//     it: a box gets narrower, anything else moves.
+// The rows of the controls so changed take their new left edge and width.
+void faireDeLaPlace(Form& écran, std::vector<LigneRésolution>& lignes, const Habillage::Rapports& r) {
+  const std::vector<Contrôle*>& contrôles = écran.Controls();
+  const size_t n = contrôles.size();
+  const auto compte = [](const Contrôle* c) {
+    return c->genre() != Genre::Line && c->genre() != Genre::ImageList && c->genre() != Genre::Shape;
+  };
+  std::vector<QRect> dessin(n);
+  for (size_t i = 0; i < n; ++i) dessin[i] = placeDe(*contrôles[i]);
+  const QRect fenêtre0(0, 0, pixels(écran.Width()), pixels(écran.Height()));
+  for (size_t i = 0; i < n; ++i) appliquerLigne(*contrôles[i], lignes[i]);
+  const QRect fenêtre(0, 0, pixels(int(lignes.back().nombre(Colonne::Width).value_or(écran.Width()))),
+                      pixels(int(lignes.back().nombre(Colonne::Height).value_or(écran.Height()))));
+  std::vector<bool> changé(n, false);
+  const auto déplacer = [&](size_t i, int d) {
+    Contrôle* c = contrôles[i];
+    const Contrôle::PlacementGroupé groupe(*c);
+    c->setLeft(c->Left() + d * kTwipsParPixel);
+    if (seRétrécit(c->genre())) c->setWidth(c->Width() - d * kTwipsParPixel);
+    changé[i] = true;
+  };
+  for (int passe = 0; passe < 4; ++passe) {
+    bool encore = false;
+    for (size_t l = 0; l < n; ++l) {
+      if (contrôles[l]->genre() != Genre::Label) continue;
+      for (size_t b = 0; b < n; ++b) {
+        if (b == l || !compte(contrôles[b])) continue;
+        const QRect l0 = dessin[l], b0 = dessin[b];
+        const QRect l1 = placeDe(*contrôles[l]), b1 = placeDe(*contrôles[b]);
+        // The gap of the design, grown with the size; a caption that touches its neighbour at the
+        // design size gets two pixels of its own at a larger one.
+        const auto voulu = [](int e0, double k) {
+          return e0 > 0 ? std::max(1, int(std::lround(e0 * k))) : k > 1 ? 2 : e0;
+        };
+        if (std::min(l0.bottom(), b0.bottom()) > std::max(l0.top(), b0.top())) {
+          // On one row, the control on the right of the label.
+          const int e0 = b0.left() - l0.right() - 1;
+          if (b0.left() <= l0.left() || e0 < -3) continue;
+          const int d = voulu(e0, r.x) - (b1.left() - l1.right() - 1);
+          if (d <= 0) continue;
+          for (size_t j = 0; j < n; ++j)
+            if (dessin[j].left() == b0.left() && contrôles[j]->genre() == contrôles[b]->genre()) déplacer(j, d);
+          encore = true;
+        } else if (std::min(l0.right(), b0.right()) > std::max(l0.left(), b0.left())) {
+          // Over the control: the label goes up.
+          const int e0 = b0.top() - l0.bottom() - 1;
+          if (b0.top() <= l0.top() || e0 < -3) continue;
+          const int d = voulu(e0, r.y) - (b1.top() - l1.bottom() - 1);
+          if (d <= 0) continue;
+          // Not up against the top of its frame.
+          bool bloqué = false;
+          for (size_t f = 0; f < n; ++f)
+            if (contrôles[f]->genre() == Genre::Shape && dessin[f].contains(l0.center()))
+              bloqué = bloqué || l1.top() - d - placeDe(*contrôles[f]).top() < std::min(l0.top() - dessin[f].top(), 3);
+          if (bloqué) continue;
+          contrôles[l]->setTop(contrôles[l]->Top() - d * kTwipsParPixel);
+          changé[l] = true;
+          encore = true;
+        }
+      }
+    }
+    if (!encore) break;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (!compte(contrôles[i])) continue;
+    QRect cadre = fenêtre;
+    bool tenu = fenêtre0.contains(dessin[i].center());
+    for (size_t f = 0; f < n; ++f)
+      if (contrôles[f]->genre() == Genre::Shape) {
+        const QRect& cadre0 = dessin[f];
+        if (cadre0.contains(dessin[i].center()) && (cadre == fenêtre || cadre.contains(placeDe(*contrôles[f])))) {
+          cadre = placeDe(*contrôles[f]);
+          tenu = true;
+        }
+      }
+    if (!tenu) continue;
+    const int dépasse = placeDe(*contrôles[i]).right() - (cadre.right() - 3);
+    if (dépasse > 0 && contrôles[i]->Left() > 0) {
+      Contrôle* c = contrôles[i];
+      const Contrôle::PlacementGroupé groupe(*c);
+      if (seRétrécit(c->genre()))
+        c->setWidth(c->Width() - dépasse * kTwipsParPixel);
+      else
+        c->setLeft(c->Left() - dépasse * kTwipsParPixel);
+      changé[i] = true;
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (!changé[i]) continue;
+    LigneRésolution& l = lignes[i];
+    l[Colonne::Left] = contrôles[i]->Left();
+    l[Colonne::Top] = contrôles[i]->Top();
+    if (seRétrécit(contrôles[i]->genre())) l[Colonne::Width] = contrôles[i]->Width();
+  }
+}
+
+// The captured rows of a screen at the size of ratios r, in the skin's colours: positions and
+// lengths across follow r.x, those down r.y, fonts the smaller. The kinds that the capture
 // leaves bare (list boxes, the side menu) get their position and size too, so that they follow
-// the rest of the screen; a label sized by its caption is kept high enough for its new font.
-std::vector<LigneRésolution> mettreEnPage(const Form& écran, std::vector<LigneRésolution> lignes, double k,
+// the rest of the screen, and their font; a label sized by its caption is kept high enough for
+// its new font. Then the screen makes room for its larger captions (faireDeLaPlace).
+std::vector<LigneRésolution> mettreEnPage(Form& écran, std::vector<LigneRésolution> lignes, const Habillage::Rapports& r,
                                           const Style& s) {
   const QString oui = QStringLiteral("O");
+  const double kp = r.police();
+  const auto police = [kp](double points) { return std::round(points * kp * 100) / 100; };
   for (size_t i = 0; i < lignes.size(); ++i) {
     LigneRésolution& l = lignes[i];
-    for (Colonne c : {Colonne::Left, Colonne::Top, Colonne::Width, Colonne::Height}) mettreÀLÉchelle(l, c, k);
-    if (const auto p = l.nombre(Colonne::FontSize)) l[Colonne::FontSize] = std::round(*p * k * 100) / 100;
+    const bool ligne = i + 1 < lignes.size() && écran.Controls()[i]->genre() == Genre::Line;
+    // A line's row holds X1, X2, Y1, Y2.
+    mettreÀLÉchelle(l, Colonne::Left, r.x);
+    mettreÀLÉchelle(l, Colonne::Top, ligne ? r.x : r.y);
+    mettreÀLÉchelle(l, Colonne::Width, ligne ? r.y : r.x);
+    mettreÀLÉchelle(l, Colonne::Height, r.y);
+    if (const auto p = l.nombre(Colonne::FontSize)) l[Colonne::FontSize] = police(*p);
     if (i + 1 == lignes.size()) break;  // the screen's own row
 
     Contrôle* c = écran.Controls()[i];
@@ -152,15 +277,15 @@ std::vector<LigneRésolution> mettreEnPage(const Form& écran, std::vector<Ligne
     case Genre::ListBox:
     case Genre::ExplorerBar:
       l[Colonne::ChangeLeftTop] = oui;
-      l[Colonne::Left] = échelle(c->Left(), k);
-      l[Colonne::Top] = échelle(c->Top(), k);
+      l[Colonne::Left] = échelle(c->Left(), r.x);
+      l[Colonne::Top] = échelle(c->Top(), r.y);
       l[Colonne::ChangeWidth] = oui;
-      l[Colonne::Width] = échelle(c->Width(), k);
+      l[Colonne::Width] = échelle(c->Width(), r.x);
       l[Colonne::ChangeHeight] = oui;
-      l[Colonne::Height] = échelle(c->Height(), k);
-      if (c->genre() == Genre::ListBox) {
+      l[Colonne::Height] = échelle(c->Height(), r.y);
+      if (c->genre() == Genre::ListBox || kp != 1) {
         l[Colonne::ChangeFontSize] = oui;
-        l[Colonne::FontSize] = std::round(c->FontSize() * k * 100) / 100;
+        l[Colonne::FontSize] = police(c->FontSize());
       }
       break;
     case Genre::Label: {
@@ -168,9 +293,9 @@ std::vector<LigneRésolution> mettreEnPage(const Form& écran, std::vector<Ligne
       if (e->ForeColor() == 0) l[Colonne::Color] = numéroDeCouleur(s.encre);
       // A label sized by its caption needs the height of its larger font.
       if (!e->wordWrap()) {
-        QFont police = e->font();
-        police.setPointSizeF(l.nombre(Colonne::FontSize).value_or(police.pointSizeF()));
-        l[Colonne::Height] = std::max(int(l.nombre(Colonne::Height).value_or(0)), QFontMetrics(police).height() * kTwipsParPixel);
+        QFont f = e->font();
+        f.setPointSizeF(l.nombre(Colonne::FontSize).value_or(f.pointSizeF()));
+        l[Colonne::Height] = std::max(int(l.nombre(Colonne::Height).value_or(0)), QFontMetrics(f).height() * kTwipsParPixel);
       }
       break;
     }
@@ -181,6 +306,7 @@ std::vector<LigneRésolution> mettreEnPage(const Form& écran, std::vector<Ligne
       break;
     }
   }
+  faireDeLaPlace(écran, lignes, r);
   return lignes;
 }
 
@@ -213,8 +339,9 @@ struct Écran {
   std::vector<LigneRésolution> capture;
 };
 
-// The pictures of one screen for one folder of a skin, at ratio k.
-void dessinerÉcran(const Style& s, const Écran& e, const std::vector<LigneRésolution>& lignes, double k,
+// The pictures of one screen for one folder of a skin, at ratios r. The labels of its buttons
+// share one font, the largest with which every one of them fits its button.
+void dessinerÉcran(const Style& s, const Écran& e, const std::vector<LigneRésolution>& lignes, const Habillage::Rapports& r,
                    const QString& dossier, std::map<QSize, QImage, bool (*)(const QSize&, const QSize&)>& textures) {
   const LigneRésolution& propre = lignes.back();
   const QSize taille(int(std::lround(propre.nombre(Colonne::Width).value_or(12000) / kTwipsParPixel)),
@@ -229,8 +356,14 @@ void dessinerÉcran(const Style& s, const Écran& e, const std::vector<LigneRés
       if (l.nom() == contrôle && l.nombre(Colonne::Width) && l.nombre(Colonne::Height))
         return QRect(px(l.nombre(Colonne::Left).value_or(0)), px(l.nombre(Colonne::Top).value_or(0)),
                      px(*l.nombre(Colonne::Width)), px(*l.nombre(Colonne::Height)));
-    return QRect(0, 0, px(3255 * k), px(615 * k));
+    return QRect(0, 0, px(3255 * r.x), px(615 * r.y));
   };
+  int pixelsTexte = 0;
+  for (const Habillage::ImageÉcran& i : e.habillé->images(QStringLiteral("Albion")))
+    if (!i.contrôle.isEmpty()) {
+      const int p = policeBouton(s, placeBouton(i.contrôle).size(), texteBouton(i.contrôle));
+      pixelsTexte = pixelsTexte == 0 ? p : std::min(pixelsTexte, p);
+    }
 
   const bool statut = e.habillé->nom == u"frm_Statut";
   std::vector<std::optional<Royaume>> royaumesÀFaire;
@@ -238,18 +371,18 @@ void dessinerÉcran(const Style& s, const Écran& e, const std::vector<LigneRés
     for (Royaume r : royaumes()) royaumesÀFaire.push_back(r);
   else
     royaumesÀFaire.push_back(std::nullopt);
-  for (const std::optional<Royaume>& r : royaumesÀFaire) {
-    const auto images = e.habillé->images(r ? nomRoyaume(*r) : QString());
+  for (const std::optional<Royaume>& royaume : royaumesÀFaire) {
+    const auto images = e.habillé->images(royaume ? nomRoyaume(*royaume) : QString());
     QImage arrièrePlan = t->second;
     for (const Habillage::ImageÉcran& i : images) {
       const QString chemin = dossier + u'/' + i.fichier;
       if (i.contrôle.isEmpty()) {
         const QRectF titre(taille.width() * 0.30, taille.height() * 0.14, taille.width() * 0.48, taille.height() * 0.62);
-        arrièrePlan = fond(s, t->second, e.habillé->nom, titre, r);
+        arrièrePlan = fond(s, t->second, e.habillé->nom, titre, royaume);
         écrireJpeg(arrièrePlan, chemin);
       } else {
         const QRect place = placeBouton(i.contrôle);
-        écrireJpeg(bouton(s, place.size(), texteBouton(i.contrôle), arrièrePlan.copy(place), r), chemin);
+        écrireJpeg(bouton(s, place.size(), texteBouton(i.contrôle), pixelsTexte, arrièrePlan.copy(place), royaume), chemin);
       }
     }
   }
@@ -284,10 +417,11 @@ void générerSkin(const QString& programme, const QString& skin, const QStringL
                   {nom, commun ? QStringLiteral("O") : QStringLiteral("N")});
     const QStringList dossiers = commun ? QStringList{QString()} : tailles;
     for (const QString& taille : dossiers) {
-      const double k = commun ? 1.0 : rapport(taille);
+      const Habillage::Rapports r = commun ? Habillage::Rapports{} : rapport(taille);
       const QString table = Habillage::tableRésolution(nom, commun, taille);
       base->Execute(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM Temp WHERE 0").arg(db::identifiant(table)));
-      const std::vector<LigneRésolution> lignes = mettreEnPage(*e.forme, e.capture, k, *s);
+      // Each size is measured on the screen as made, before any layout.
+      const std::vector<LigneRésolution> lignes = mettreEnPage(*fabriquer(nom), e.capture, r, *s);
       int num = 0;
       for (const LigneRésolution& l : lignes) {
         QVariantList valeurs{++num};
@@ -297,11 +431,31 @@ void générerSkin(const QString& programme, const QString& skin, const QStringL
                       valeurs);
       }
       const QString sousDossier = dossier + u'/' + (commun ? QStringLiteral("Commun") : Habillage::sansBlancs(taille));
-      dessinerÉcran(*s, e, lignes, k, sousDossier, textures);
+      dessinerÉcran(*s, e, lignes, r, sousDossier, textures);
     }
   }
   base->CommitTrans();
   base->Close();
+  // The emblems and banners of the realms, drawn for each size other than the design's.
+  for (const QString& taille : tailles) {
+    const Habillage::Rapports r = rapport(taille);
+    if (r.x == 1 && r.y == 1) continue;
+    const QString interface = dossier + u'/' + Habillage::sansBlancs(taille) + QStringLiteral("/Interface/");
+    QDir().mkpath(interface);
+    const int côté = int(std::lround(84 * r.police()));
+    for (const Royaume royaume : royaumes()) {
+      const QString nom = nomRoyaume(royaume);
+      for (const auto& [fichier, image] :
+           {std::pair(QStringLiteral("Ecu%1.gif").arg(nom), ecu(royaume, côté)),
+            std::pair(QStringLiteral("Ecu%1Ombre.gif").arg(nom), ecuOmbre(royaume, côté)),
+            std::pair(QStringLiteral("Bannière%1.gif").arg(nom),
+                      banniere(royaume, QSize(int(std::lround(84 * r.x)), int(std::lround(540 * r.y)))))}) {
+        const QString erreur = ecrireGif(image, interface + fichier);
+        if (!erreur.isEmpty()) échouer(interface + fichier + QStringLiteral(" : ") + erreur);
+        rendreLisible(interface + fichier, false);
+      }
+    }
+  }
   // Every folder of the skin readable by all.
   rendreLisible(dossier, true);
   for (const QFileInfo& d : QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {

@@ -217,7 +217,26 @@ QImage fond(const Style& s, const QImage& base, const QString& ecran, const QRec
   return image;
 }
 
-QImage bouton(const Style& s, QSize taille, const QString& texte, const QImage& dessous,
+namespace {
+
+// The plate of a button: its corner radius and the width of its metal edge.
+double rayonBouton(const Style& s, double h) { return s.veines ? h * 0.12 : h * 0.3; }
+double bordBouton(double h) { return std::max(1.5, h * 0.06); }
+
+// The room for a label across a button: inside the edge, clear of the rounded corners.
+double largeurTexte(const Style& s, QSize taille) {
+  const double h = taille.height();
+  const double marge = bordBouton(h) + std::max(rayonBouton(s, h), h * 0.25);
+  return taille.width() - 2 * marge;
+}
+
+}  // namespace
+
+int policeBouton(const Style& s, QSize taille, const QString& texte) {
+  return policeAjustee(s, taille.height() * 0.44, true, texte, largeurTexte(s, taille)).pixelSize();
+}
+
+QImage bouton(const Style& s, QSize taille, const QString& texte, int pixels, const QImage& dessous,
               std::optional<Royaume> royaume) {
   QImage image(taille, QImage::Format_RGB32);
   QPainter p(&image);
@@ -236,8 +255,8 @@ QImage bouton(const Style& s, QSize taille, const QString& texte, const QImage& 
   p.fillRect(tout, s.fond);
   p.drawImage(QPointF(0, 0), dessous);
   const double h = tout.height();
-  const double rayon = s.veines ? h * 0.12 : h * 0.3;
-  const double bord = std::max(1.5, h * 0.06);
+  const double rayon = rayonBouton(s, h);
+  const double bord = bordBouton(h);
   const QPainterPath contour = rectangleArrondi(tout.adjusted(0.5, 0.5, -0.5, -0.5), rayon);
   p.fillPath(contour, degradeMetal(metal, tout));
   const QRectF dedans = tout.adjusted(bord, bord, -bord, -bord);
@@ -262,7 +281,7 @@ QImage bouton(const Style& s, QSize taille, const QString& texte, const QImage& 
   p.setPen(QPen(QColor(255, 255, 255, 70), std::max(1.0, h * 0.03)));
   p.drawLine(QPointF(dedans.left() + rayon, dedans.top() + bord * 0.6), QPointF(dedans.right() - rayon, dedans.top() + bord * 0.6));
 
-  const QFont f = policeAjustee(s, h * 0.44, true, texte, dedans.width() - h * 0.5);
+  const QFont f = police(s, pixels > 0 ? pixels : policeBouton(s, taille, texte), true);
   p.setFont(f);
   if (s.veines) {
     // Letters cut into the stone: a dark edge above, a light one below.

@@ -38,9 +38,14 @@ QImage texture(const Style& s, QSize taille);
 QImage fond(const Style& s, const QImage& texture, const QString& ecran, const QRectF& zoneTitre = {},
             std::optional<Royaume> royaume = std::nullopt);
 
-// A picture button of `taille` with its label, its rounded corners over `dessous` (the part of
-// the background it covers); a status screen's button takes its realm's colours.
-QImage bouton(const Style& s, QSize taille, const QString& texte, const QImage& dessous,
+// The pixel size of the largest font, up to the one the button's height calls for, with which
+// `texte` fits a picture button of `taille` inside its margins (the same on every button).
+int policeBouton(const Style& s, QSize taille, const QString& texte);
+
+// A picture button of `taille` with its label in a font of `pixels` (0: policeBouton's), its
+// rounded corners over `dessous` (the part of the background it covers); a status screen's
+// button takes its realm's colours.
+QImage bouton(const Style& s, QSize taille, const QString& texte, int pixels, const QImage& dessous,
               std::optional<Royaume> royaume = std::nullopt);
 
 }  // namespace tavrel::images

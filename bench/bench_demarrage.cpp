@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -41,6 +43,9 @@ namespace {
 
 QString gDossier;
 QString gDossierAcheteurs;
+// The screen sizes of the settings, and a program folder started at each.
+const char* const kTailles[] = {"800 x 600", "1024 x 768", "1280 x 1024"};
+std::vector<QString> gDossiersTailles;
 std::string gExécutable;
 
 void copierDossier(const QString& source, const QString& cible)
@@ -160,12 +165,14 @@ void DémarrageQtNu(benchmark::State& state) { mesurerEnfant(state, "--nu", gDos
 BENCHMARK(DémarrageQtNu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21);
 
 // The program and the bare Qt program started in turn, so that both meet the same state of the
-// machine: the medians of both, in ms, and their ratio (the target: at most 3).
+// machine: the medians of both, in ms, and their ratio (the target: at most 2,5), the program
+// started at each screen size of the settings (the argument: its place in the list).
 void RapportDémarrageQtNu(benchmark::State& state)
 {
     std::vector<double> programme, nu;
+    state.SetLabel(kTailles[state.range(0)]);
     for (auto _ : state) {
-        const auto a = lancerEnfant("--enfant", gDossier);
+        const auto a = lancerEnfant("--enfant", gDossiersTailles[size_t(state.range(0))]);
         const auto b = lancerEnfant("--nu", gDossier);
         if (!a || !b) {
             state.SkipWithError("the program did not start");
@@ -181,9 +188,10 @@ void RapportDémarrageQtNu(benchmark::State& state)
     state.counters["QtNu_ms"] = médiane(nu) * 1000;
     state.counters["Rapport"] = médiane(programme) / médiane(nu);
 }
-BENCHMARK(RapportDémarrageQtNu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
+BENCHMARK(RapportDémarrageQtNu)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 
-// A change of screen size: the skin applied again to the ten screens, then every screen laid out.
+// A change of screen size: the skin applied again to the ten screens, then every screen laid out;
+// each change goes to the next size of the settings, from the smallest to the largest and back.
 void ChangementDeTaille(benchmark::State& state)
 {
     DialoguesScriptés dialogues;
@@ -193,10 +201,10 @@ void ChangementDeTaille(benchmark::State& state)
         return;
     }
     frm_Accueil& accueil = programme.Accueil();
-    bool bascule = false;
+    size_t i = 1;
     for (auto _ : state) {
-        bascule = !bascule;
-        accueil.txt_Résolution->setText(bascule ? QStringLiteral("800 x 600") : QStringLiteral("1024 x 768"));
+        i = (i + 1) % std::size(kTailles);
+        accueil.txt_Résolution->setText(QString::fromUtf8(kTailles[i]));
     }
     if (!dialogues.messages.isEmpty())
         state.SkipWithError(qPrintable(dialogues.messages.join(u'|')));
@@ -257,6 +265,15 @@ int main(int argc, char** argv)
     copierDossier(dossier.path(), dossierAcheteurs.path());
     remplirAcheteurs(dossierAcheteurs.filePath("Panier.mdb"), 20000);
     gDossierAcheteurs = dossierAcheteurs.path();
+    std::vector<std::unique_ptr<QTemporaryDir>> dossiersTailles;
+    for (const char* taille : kTailles) {
+        dossiersTailles.push_back(std::make_unique<QTemporaryDir>());
+        copierDossier(dossier.path(), dossiersTailles.back()->path());
+        auto config = db::Database::OpenDatabase(dossiersTailles.back()->filePath("Config.mdb"));
+        config->Execute(QStringLiteral("UPDATE DernièreRésolution SET Nom = ?"), {QString::fromUtf8(taille)});
+        config->Close();
+        gDossiersTailles.push_back(dossiersTailles.back()->path());
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

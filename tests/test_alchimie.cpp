@@ -3,6 +3,7 @@
 #include "magie.h"
 
 #include "crafts/commun/conventions.h"
+#include "display/habillage.h"
 #include "platform/controls/imagelist.h"
 
 #include <QApplication>
@@ -142,7 +143,7 @@ TEST_F(TestAlchimie, LeProduitMontreOuCacheLesMotsDEffet)
         choisir(m().cbo_Produit, c.produit);
         EXPECT_EQ(m().cbo_Type->Visible(), c.mots) << c.produit.toStdString();
         EXPECT_EQ(m().lbl_Type->Visible(), c.mots);
-        EXPECT_EQ(m().cbo_ProduitDétaillé->Width(), c.largeur);
+        EXPECT_EQ(m().cbo_ProduitDétaillé->Width(), Habillage::àLaTaille(c.largeur));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "crafts/manual/frm_Archerie.h"
 #include "crafts/manual/frm_ArmesLégendaires.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
+#include "display/habillage.h"
 #include "outils.h"
 #include "platform/pictures/images.h"
 #include "shell/frm_Accueil.h"
@@ -14,7 +15,12 @@
 
 class Démarrage : public TestProgramme {
 protected:
-    QImage imageFichier(const QString& relatif) { return LoadPicture(dossier.fichier(relatif)).toImage(); }
+    // A picture of the program folder; an emblem or a banner as drawn for the size in force.
+    QImage imageFichier(const QString& relatif)
+    {
+        return LoadPicture(relatif.startsWith(u"Interface/") ? Habillage::cheminDuLook(relatif) : dossier.fichier(relatif))
+            .toImage();
+    }
     QString dernierRoyaume() { return lire(base("Config.mdb"), "SELECT Nom FROM DernierRoyaume"); }
 };
 
@@ -34,8 +40,8 @@ TEST_F(Démarrage, RetrouveRoyaumeHabillageEtRésolution)
     EXPECT_EQ(variables().CheminArtisanatRoyaume, dossier.fichier("Artisanat_Hibernia.mdb"));
     EXPECT_EQ(variables().CheminPanier, dossier.fichier("Panier.mdb"));
     EXPECT_EQ(accueil.img_Hibernia->Picture().toImage(), imageFichier("Interface/EcuHiberniaOmbre.gif"));
-    EXPECT_EQ(accueil.img_Albion->Picture().toImage(), imageIntégrée("EcuAlbion").toImage());
-    EXPECT_EQ(accueil.img_Albion->Picture().size(), QSize(84, 84));
+    EXPECT_EQ(accueil.img_Albion->Picture().toImage(), imageFichier("Interface/EcuAlbion.gif"));
+    EXPECT_EQ(accueil.img_Albion->Picture().size(), QSize(108, 108));
 
     EXPECT_EQ(réglages.cbo_Skin->Text(), QStringLiteral("Ardoise"));
     EXPECT_EQ(réglages.cbo_Skin->ListCount(), 2);
@@ -63,8 +69,8 @@ TEST_F(Démarrage, UnRoyaumeInconnuNOmbreAucunÉcu)
     ASSERT_TRUE(démarrer());
     auto& accueil = prog->Accueil();
     for (Image* e : {accueil.img_Albion, accueil.img_Hibernia, accueil.img_Midgard})
-        EXPECT_EQ(e->Picture().size(), QSize(84, 84));
-    EXPECT_EQ(accueil.img_Midgard->Picture().toImage(), imageIntégrée("EcuMidgard").toImage());
+        EXPECT_EQ(e->Picture().size(), QSize(108, 108));
+    EXPECT_EQ(accueil.img_Midgard->Picture().toImage(), imageFichier("Interface/EcuMidgard.gif"));
     EXPECT_EQ(prog->Configuration().txt_NiveauArmurerie->Text(), QStringLiteral("1"));
 }
 
@@ -89,7 +95,7 @@ TEST_F(Démarrage, ChoixDuRoyaume)
     cliquer(accueil.img_Midgard);
     EXPECT_EQ(réglages.txt_NiveauCouture->Text(), niveauMidgard);
     EXPECT_EQ(accueil.img_Midgard->Picture().toImage(), imageFichier("Interface/EcuMidgardOmbre.gif"));
-    EXPECT_EQ(accueil.img_Hibernia->Picture().toImage(), imageIntégrée("EcuHibernia").toImage());
+    EXPECT_EQ(accueil.img_Hibernia->Picture().toImage(), imageFichier("Interface/EcuHibernia.gif"));
     // Nothing is saved by a realm choice.
     EXPECT_EQ(dernierRoyaume(), QStringLiteral("Albion"));
 }

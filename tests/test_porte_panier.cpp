@@ -216,7 +216,15 @@ TEST_P(PorteDuPanier, NombresNégatifsOuFractionnairesRefusés)
     TextBox* nb = c<TextBox>(f, b().nbObjet);
     for (const QString& tapé : {QStringLiteral("-5"), QStringLiteral("-0"), QStringLiteral("0,00001"),
                                 QStringLiteral("2,5"), QStringLiteral("abc")}) {
-        taper(nb, tapé);
+        // A lone "0" in a count box becomes "1" as it is typed: "0,00001" is typed from its
+        // decimals, then its first digit before them.
+        if (tapé.startsWith(u'0') && tapé.size() > 1) {
+            taper(nb, tapé.mid(1));
+            QTest::keyClick(nb->saisie(), Qt::Key_Home);
+            QTest::keyClick(nb->saisie(), '0');
+        } else {
+            taper(nb, tapé);
+        }
         EXPECT_EQ(nb->Text(), tapé);
         EXPECT_EQ(résultats(f), (QStringList{QString(), QString()})) << tapé.toStdString();
         refusée(f, tapé);

@@ -21,6 +21,9 @@
 #include "shell/programme.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace Habillage {
 
@@ -132,6 +135,50 @@ QString tableRésolution(const QString& écran, bool commun, const QString& tail
 {
     return écran + (commun ? QStringLiteral("_Commun") : u'_' + sansBlancs(taille));
 }
+
+namespace {
+Rapports gEnVigueur;
+QString gTaille;
+}
+
+Rapports rapports(const QString& taille)
+{
+    static const QRegularExpression forme(QStringLiteral("^\\s*(\\d+)\\s*x\\s*(\\d+)\\s*$"));
+    const auto m = forme.match(taille);
+    if (!m.hasMatch())
+        return {};
+    const double x = m.captured(1).toDouble() / 800, y = m.captured(2).toDouble() / 600;
+    return x > 0 && y > 0 ? Rapports{x, y} : Rapports{};
+}
+
+Rapports rapportsEnVigueur() { return gEnVigueur; }
+
+void définirTailleEnVigueur(const QString& taille)
+{
+    gEnVigueur = rapports(taille);
+    gTaille = taille;
+}
+
+namespace {
+QString cheminÀLaTaille(const QString& relatif)
+{
+    const QString dossier = variables().DossierSkin;
+    if (dossier.isEmpty() || sansBlancs(gTaille).isEmpty())
+        return {};
+    const QString chemin = dossier + sansBlancs(gTaille) + u'/' + relatif;
+    return QFileInfo::exists(chemin) ? chemin : QString();
+}
+}  // namespace
+
+QString cheminDuLook(const QString& relatif)
+{
+    const QString propre = cheminÀLaTaille(relatif);
+    return propre.isEmpty() ? cheminProgramme(relatif) : propre;
+}
+
+bool lookÀLaTaille() { return !cheminÀLaTaille(QStringLiteral("Interface")).isEmpty(); }
+
+int àLaTaille(int twips) { return int(std::lround(twips * gEnVigueur.x)); }
 
 QString dossierSkin(const QString& skin) { return cheminProgramme(QStringLiteral("Skins/") + skin); }
 
@@ -267,9 +314,22 @@ void frm_Accueil::txt_Résolution_Change()
 void frm_Accueil::MettreEnPage()
 {
     const int16_t nombre = int16_t(programme().fenêtres().chargées().size());
+    const bool avant = lookÀLaTaille();
+    définirTailleEnVigueur(txt_Résolution->Text());
     for (IndexFeuille = 0; IndexFeuille < nombre; ++IndexFeuille)
         AppliquerRésolution(IndexFeuille);
     m_miseEnPageAppliquée = true;
+    // The emblems and the banners shown take those drawn for the new size (or, back at a size
+    // without its own, the program's).
+    if (!avant && !lookÀLaTaille())
+        return;
+    const QString royaume = variables().RoyaumeActif;
+    for (const QString& r : {QStringLiteral("Albion"), QStringLiteral("Hibernia"), QStringLiteral("Midgard")})
+        if (Image* e = emblème(r))
+            e->setPicture(LoadPicture(cheminEmblème(r, r == royaume)));
+    for (Form* f : programme().fenêtres().chargées())
+        if (auto* bannière = dynamic_cast<Image*>(f->contrôle(QStringLiteral("img_Bannière"))); bannière && !bannière->Picture().isNull())
+            bannière->setPicture(LoadPicture(cheminBannière(royaume)));
 }
 
 void frm_Accueil::DéfinirDossierImages(const QString& écran)

@@ -43,6 +43,29 @@ QString tableRésolution(const QString& écran, bool commun, const QString& tail
 // Whether a RésolutionCommune value means the shared folder and layout: exactly "O".
 inline bool estCommun(const QString& valeur) { return valeur == u"O"; }
 
+// How much larger than the design size "800 x 600" a size "<width> x <height>" is, across and
+// down; a name of another form is the design size. A size of another shape than the design's
+// (5:4) is filled: positions and lengths across follow the width, those down the height, and
+// fonts the smaller of the two.
+struct Rapports {
+    double x = 1, y = 1;
+    double police() const { return x < y ? x : y; }
+};
+Rapports rapports(const QString& taille);
+
+// The size of the last layout applied to the screens; the design size while none is.
+Rapports rapportsEnVigueur();
+void définirTailleEnVigueur(const QString& taille);
+// A width (or a position across) in twips of the design size, at the size in force: for the
+// sizes that a screen's code sets itself.
+int àLaTaille(int twips);
+
+// A picture of the look kept in the program's folder (a realm's emblem or banner, "Interface/…"):
+// the skin's own, drawn for the size in force, when its size folder has it, else the program's.
+QString cheminDuLook(const QString& relatif);
+// Whether the size in force has pictures of the look of its own in the current skin.
+bool lookÀLaTaille();
+
 // The skin folder and database of a skin, in the program's folder.
 QString dossierSkin(const QString& skin);
 QString cheminBaseSkin(const QString& skin);

@@ -7,6 +7,7 @@
 #include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
 #include "display/affichage.h"
+#include "display/habillage.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
 #include "platform/texte/citation.h"
@@ -18,12 +19,12 @@
 
 QString cheminEmblème(const QString& royaume, bool ombré)
 {
-    return cheminProgramme(QStringLiteral("Interface/Ecu%1%2.gif").arg(royaume, ombré ? QStringLiteral("Ombre") : QString()));
+    return Habillage::cheminDuLook(QStringLiteral("Interface/Ecu%1%2.gif").arg(royaume, ombré ? QStringLiteral("Ombre") : QString()));
 }
 
 QString cheminBannière(const QString& royaume)
 {
-    return cheminProgramme(QStringLiteral("Interface/Bannière%1.gif").arg(royaume));
+    return Habillage::cheminDuLook(QStringLiteral("Interface/Bannière%1.gif").arg(royaume));
 }
 
 QString cheminIcôneRoyaume(const QString& royaume)

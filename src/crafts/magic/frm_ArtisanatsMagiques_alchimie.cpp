@@ -6,6 +6,7 @@
 #include "crafts/commun/filtre.h"
 #include "crafts/commun/lecture_recette.h"
 #include "crafts/commun/objet_necessaire.h"
+#include "display/habillage.h"
 #include "shell/programme.h"
 
 using namespace commun;
@@ -63,7 +64,7 @@ void frm_ArtisanatsMagiques::cbo_Produit_Click()
     }
     const bool effets = cbo_Produit->Text() == kEffetsÀDéclenchement;
     Montrer({cbo_Type, lbl_Type}, effets);
-    cbo_ProduitDétaillé->setWidth(effets ? 1815 : 3855);
+    cbo_ProduitDétaillé->setWidth(Habillage::àLaTaille(effets ? 1815 : 3855));
 }
 
 void frm_ArtisanatsMagiques::cbo_ProduitDétaillé_Click()

@@ -7,6 +7,7 @@
 #include "crafts/commun/menu_lateral.h"
 #include "crafts/manual/frm_Archerie.h"
 #include "crafts/manual/frm_ArmesLégendaires.h"
+#include "display/habillage.h"
 #include "platform/controls/imagelist.h"
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
@@ -355,10 +356,10 @@ void frm_ArtisanatsManuels::cbo_Objet_Click()
     lbl_TypeDégats->setVisible(aType);
     cbo_TypeDégats->setVisible(aType);
     if (!aType) {
-        cbo_Degré->setWidth(kLargeurDegré);
+        cbo_Degré->setWidth(Habillage::àLaTaille(kLargeurDegré));
         return;
     }
-    cbo_Degré->setWidth(kLargeurDegréAvecType);
+    cbo_Degré->setWidth(Habillage::àLaTaille(kLargeurDegréAvecType));
     cbo_TypeDégats->Clear();
     cbo_TypeDégats->AddItem(QStringLiteral("de feu"));
     cbo_TypeDégats->AddItem(QStringLiteral("de glace"));
@@ -420,7 +421,7 @@ void frm_ArtisanatsManuels::ViderChoix(int Niveau)
         txt_Icône->setText(TexteNeutre::Nom);
         lbl_TypeDégats->setVisible(false);
         cbo_TypeDégats->setVisible(false);
-        cbo_Degré->setWidth(kLargeurDegré);
+        cbo_Degré->setWidth(Habillage::àLaTaille(kLargeurDegré));
         txt_ObjetSup->setText(TexteNeutre::Nom);
         txt_ObjetSupBis->setText(TexteNeutre::Nom);
     }

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 // A group's title bar: a click folds or unfolds the group when it can be folded.
@@ -138,8 +140,21 @@ QToolButton* ExplorerBar::bouton(const QString& clé)
     return contenu ? contenu->findChild<QToolButton*>(clé) : nullptr;
 }
 
+void ExplorerBar::setFontSize(double points)
+{
+    if (points == FontSize())
+        return;
+    Contrôle::setFontSize(points);
+    redessiner();
+}
+
 void ExplorerBar::dessiner()
 {
+    // Lengths drawn for the default font, grown with the bar's font; icons larger than the small
+    // list's are reduced from the large list's pictures.
+    const double f = FontSize() / kPoliceParDéfaut;
+    const auto px = [f](int n) { return int(std::lround(n * f)); };
+    const ImageList* grandes = ImageList::depuisHandle(m_grandes);
     m_àDessiner = false;
     // The previous content may hold the button being clicked: it goes once the click is over.
     if (QWidget* ancien = takeWidget())
@@ -148,19 +163,24 @@ void ExplorerBar::dessiner()
         m_enAttente->deleteLater();
     auto* contenu = new QWidget;
     contenu->setObjectName(QStringLiteral("%1_contenu").arg(Name()));
+    if (f != 1)
+        contenu->setFont(font());
     auto* colonne = new QVBoxLayout(contenu);
-    colonne->setContentsMargins(8, 8, 8, 8);
-    colonne->setSpacing(10);
+    colonne->setContentsMargins(px(8), px(8), px(8), px(8));
+    colonne->setSpacing(px(10));
     const ImageList* petites = ImageList::depuisHandle(m_petites);
     for (const auto& g : m_groupes) {
         auto* titre = new TitreGroupe(g.get(), contenu);
         titre->setText(g->Title());
         titre->setToolTip(g->description());
-        titre->setMinimumHeight(24);
-        titre->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; font-weight: bold; padding: 3px 6px;"
-                                            " border-top-left-radius: 5px; border-top-right-radius: 5px; %3 }")
+        titre->setMinimumHeight(px(24));
+        titre->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; font-weight: bold; padding: %4px %5px;"
+                                            " border-top-left-radius: %6px; border-top-right-radius: %6px; %3 }")
                                  .arg(css(g->m_couleurs[0]), css(g->m_couleurs[1]),
-                                      g->m_spécial ? QStringLiteral("border: 1px solid #8098c0;") : QString()));
+                                      g->m_spécial ? QStringLiteral("border: 1px solid #8098c0;") : QString())
+                                 .arg(px(3))
+                                 .arg(px(6))
+                                 .arg(px(5)));
         colonne->addWidget(titre);
         if (!g->déplié())
             continue;
@@ -171,11 +191,13 @@ void ExplorerBar::dessiner()
         p.setColor(QPalette::Window, couleurDepuisNuméro(g->m_couleurs[2]));
         corps->setPalette(p);
         auto* lignes = new QVBoxLayout(corps);
-        lignes->setContentsMargins(6, 4, 6, 6);
-        lignes->setSpacing(1);
+        lignes->setContentsMargins(px(6), px(4), px(6), px(6));
+        lignes->setSpacing(px(1));
         if (!g->Picture().isNull()) {
             auto* filigrane = new QLabel(corps);
-            filigrane->setPixmap(g->Picture());
+            filigrane->setPixmap(f == 1 ? g->Picture()
+                                        : g->Picture().scaled(g->Picture().size() * f, Qt::KeepAspectRatio,
+                                                              Qt::SmoothTransformation));
             filigrane->setAlignment(Qt::AlignRight);
             lignes->addWidget(filigrane);
         }
@@ -190,8 +212,12 @@ void ExplorerBar::dessiner()
             bouton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             bouton->setStyleSheet(QStringLiteral("QToolButton { color: %1; text-align: left; }").arg(css(g->m_couleurs[3])));
             if (petites) {
-                bouton->setIcon(QIcon(petites->ListImages(e->IconIndex() + 1)));
-                bouton->setIconSize(QSize(16, 16));
+                const QSize côté = petites->taille() * f;
+                QPixmap icône = petites->ListImages(e->IconIndex() + 1);
+                if (côté.width() > petites->taille().width() && grandes && !grandes->ListImages(e->IconIndex() + 1).isNull())
+                    icône = grandes->ListImages(e->IconIndex() + 1).scaled(côté, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                bouton->setIcon(QIcon(icône));
+                bouton->setIconSize(f == 1 ? QSize(16, 16) : côté);
             }
             ExplorerBarItem* élément = e.get();
             connect(bouton, &QToolButton::clicked, this, [this, élément] {

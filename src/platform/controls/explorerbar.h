@@ -69,6 +69,8 @@ public:
     ExplorerBar(Form* f, const QString& nom, int left, int top, int width, int height);
     ~ExplorerBar() override;
     Genre genre() const override { return Genre::ExplorerBar; }
+    // The bar is drawn to its font: margins, title bars, icons and watermarks grow with it.
+    void setFontSize(double points) override;
 
     // While Redraw is off the bar is not redrawn; switching it on draws the groups.
     void setRedraw(bool v);
