@@ -578,7 +578,7 @@ TEST_F(Manuels, TypeDeDégâtsSansDegréOuObjetNécessaireAbsent)
     sql("Artisanat_Alchimie.mdb", "DELETE FROM ListeObjets WHERE Nom = 'Réactif de glace d''arme de néthérium'");
     choisir(f.cbo_TypeDégats, "de glace");
     EXPECT_EQ(dialogues->messages,
-              QStringList{"L'objet nécessaire « Réactif de glace d'arme de néthérium » est absent de la base d'alchimie."});
+              QStringList{"L'objet nécessaire « Réactif de glace d'arme de néthérium » est absent de la base Artisanat_Alchimie.mdb."});
     EXPECT_EQ(figures() << f.txt_ObjetSup->Text() << f.lbl_Niveau->Caption(), avant);
     EXPECT_EQ(f.cbo_TypeDégats->Text(), QStringLiteral("de feu"));
 
@@ -588,7 +588,7 @@ TEST_F(Manuels, TypeDeDégâtsSansDegréOuObjetNécessaireAbsent)
     sql("Artisanat_Alchimie.mdb", "DELETE FROM ListeObjets WHERE Nom = 'Réactif de feu d''arme d''arcanium'");
     choisir(f.cbo_Degré, "en arcania");
     EXPECT_EQ(dialogues->messages,
-              QStringList{"L'objet nécessaire « Réactif de feu d'arme d'arcanium » est absent de la base d'alchimie."});
+              QStringList{"L'objet nécessaire « Réactif de feu d'arme d'arcanium » est absent de la base Artisanat_Alchimie.mdb."});
     EXPECT_EQ(f.txt_ObjetSup->Text(), QStringLiteral("Réactif"));
     EXPECT_EQ(f.cbo_TypeDégats->Text(), QString());
     EXPECT_EQ(f.txt_ObjetSUpPrixCoûtant->Text(), QStringLiteral("0"));

@@ -80,7 +80,7 @@ QString TerminaisonRoyaume(const QString& nomStocké, const QString& royaume, db
                                          .arg(db::identifiant(royaume)),
                                      {nomStocké}, db::Snapshot);
     if (rs->Eof())
-        throw db::Erreur(QStringLiteral("Le matériau « %1 » est absent de la base d'alchimie.").arg(nomStocké));
+        throw AbsentDeLaBase(QStringLiteral("Le matériau « %1 » est absent").arg(nomStocké), alchimie);
     const QString stocké = rs->Fields(QStringLiteral("Nom")).texte();
     return stocké.left(stocké.size() - 1) + rs->Fields(QStringLiteral("Terminaison")).texte();
 }

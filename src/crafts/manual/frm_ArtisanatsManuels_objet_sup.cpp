@@ -1,6 +1,7 @@
 // The manual crafts screen: the alchemy object that a damage type selects for a weapon.
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/lecture_recette.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "etat/variables.h"
 #include "platform/dialogs/dialogues.h"
@@ -91,7 +92,9 @@ void frm_ArtisanatsManuels::ChoisirTypeDégats(bool reprise)
     }
     if (!objet) {
         Dialogues::courants().MsgBox(
-            QStringLiteral("L'objet nécessaire « %1 » est absent de la base d'alchimie.").arg(nomComplet));
+            AbsentDeLaBase(QStringLiteral("L'objet nécessaire « %1 » est absent").arg(nomComplet),
+                           variables().CheminArtisanatAlchimie)
+                .message());
         // A damage-type choice keeps the needed object loaded; after a degree choice that one
         // belongs to the previous degree and leaves the figures.
         if (reprise)
