@@ -30,20 +30,4 @@ void ChoixSansSaisie(Form* f)
 
 QString NomNuméroté(const char* préfixe, int numéro) { return QString::fromUtf8(préfixe) + QString::number(numéro); }
 
-void ViderLignesMatériaux(std::span<TextBox* const> noms, std::span<TextBox* const> types,
-                          std::span<TextBox* const> quantités, std::span<TextBox* const> prixUnitaires,
-                          std::span<TextBox* const> prixLignes)
-{
-    for (TextBox* b : noms)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : types)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : quantités)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : prixUnitaires)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : prixLignes)
-        b->setText(TexteNeutre::Nombre);
-}
-
 }  // namespace commun
