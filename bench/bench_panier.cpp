@@ -38,10 +38,10 @@ void ActivationPanier(benchmark::State& state)
 void AjoutLigne(benchmark::State& state)
 {
     Banc banc(int(state.range(0)));
-    const LignePanier ligne{QStringLiteral("Arc long"), QStringLiteral("2"), QStringLiteral("76,29"),
-                            QStringLiteral("91,548")};
+    const LignePanier ligne{QStringLiteral("Arc long"), 2, *nombres::Montant::depuisTexte(QStringLiteral("76,29")),
+                            *nombres::Montant::depuisTexte(QStringLiteral("91,548"))};
     for (auto _ : state)
-        AjouterLignePanier(variables().BaseGlobale, ligne);
+        AjouterLignePanier(ligne);
 }
 
 }  // namespace

@@ -1,23 +1,16 @@
 #pragma once
 // The magic crafts screen opened from home as a person does, with the gestures its tests share.
-#include "outils.h"
-#include "outils_calculateurs.h"
+#include "calculateurs.h"
 
-#include "basket/frm_Panier.h"
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
-#include "platform/controls/explorerbar.h"
-#include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
 
-#include <QToolButton>
-
-class TestMagie : public TestProgramme {
+class TestMagie : public TestCalculateur {
 protected:
     // Starts the program in a realm and opens the screen from home.
     void ouvrir(const QString& royaume = QStringLiteral("Albion"))
     {
-        exécuterSql(base(QStringLiteral("Config.mdb")), QStringLiteral("UPDATE DernierRoyaume SET Nom = ?"), {royaume});
-        ASSERT_TRUE(démarrer());
+        démarrerEn(royaume);
         prog->Accueil().cmd_ArtisanatsMagiques_Click();
         ASSERT_TRUE(m().estActive());
     }
@@ -31,12 +24,7 @@ protected:
         prog->Panier().cmd_Retour_Click();
         ASSERT_TRUE(m().estActive());
     }
-    void menu(const QString& clé)
-    {
-        auto* bouton = m().Bar_Menus->bouton(clé);
-        ASSERT_NE(bouton, nullptr) << clé.toStdString();
-        cliquer(bouton);
-    }
+    void menu(const QString& clé) { TestCalculateur::menu(m(), clé); }
 
     void objet(const QString& produit, const QString& détail, const QString& nom)
     {
@@ -71,7 +59,6 @@ protected:
         return v;
     }
 
-    QStringList panier() const { return lignesDuPanier(base(QStringLiteral("Panier.mdb"))); }
     QString alchimie() const { return base(QStringLiteral("Artisanat_Alchimie.mdb")); }
     QString royaume(const QString& r = QStringLiteral("Albion")) const
     {

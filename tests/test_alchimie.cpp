@@ -6,6 +6,8 @@
 #include "display/habillage.h"
 #include "platform/controls/imagelist.h"
 
+#include <QApplication>
+
 using commun::CouleurRésultat;
 using commun::CouleurSaisie;
 
@@ -256,8 +258,8 @@ TEST_F(TestAlchimie, LePrixCoûtantEtLePrixDeVente)
     EXPECT_EQ(visibles(m().txt_MatSup), (QList<bool>{true, true, false, false}));
     taper(m().txt_NbObjetAlchimie, QStringLiteral("3"));  // the count multiplies the whole
     EXPECT_EQ(chiffres(), (QStringList{"6", "30", "37,5"}));
-    taper(m().txt_NbObjetAlchimie, QStringLiteral("0"));
-    EXPECT_EQ(chiffres(), (QStringList{"6", "0", "0"}));
+    taper(m().txt_NbObjetAlchimie, QStringLiteral("0"));  // no count: the figures it multiplies are emptied
+    EXPECT_EQ(chiffres(), (QStringList{"6", "", ""}));
     taper(m().txt_NbObjetAlchimie, QString());  // emptied: back to 1
     EXPECT_EQ(m().txt_NbObjetAlchimie->Text(), QStringLiteral("1"));
     EXPECT_EQ(chiffres(), (QStringList{"6", "10", "12,5"}));
@@ -361,7 +363,8 @@ TEST_F(TestAlchimie, CeQuiNEstPasUnNombreNeDonneAucunChiffre)
     ouvrir();
     frm_ArtisanatsMagiques& f = m();
     objet(kPotions, kSoins, QStringLiteral("Potion de soins"));
-    for (const QString& tapé : {QStringLiteral("abc"), QStringLiteral("40000"), QStringLiteral("-"), QStringLiteral(",")}) {
+    for (const QString& tapé : {QStringLiteral("abc"), QStringLiteral("40000"), QStringLiteral("-"), QStringLiteral(","),
+                                QStringLiteral("2,5"), QStringLiteral("-5"), QStringLiteral("-0"), QStringLiteral("0,00001")}) {
         taper(f.txt_NbObjetAlchimie, tapé);
         EXPECT_EQ(f.txt_NbObjetAlchimie->Text(), tapé);
         EXPECT_TRUE(f.txt_PrixCoûtantAlchimie->Text().isEmpty()) << tapé.toStdString();
@@ -374,8 +377,14 @@ TEST_F(TestAlchimie, CeQuiNEstPasUnNombreNeDonneAucunChiffre)
     EXPECT_TRUE(dialogues->messages[0].contains(QStringLiteral("abc")));
     EXPECT_TRUE(panier().isEmpty());
 
-    // The line carries the count the figures used: "2,5" counts as 2.
+    // A count with decimals is no count: the refusal names the box and quotes it.
     taper(f.txt_NbObjetAlchimie, QStringLiteral("2,5"));
+    cliquer(f.cmd_AjouterPanier);
+    ASSERT_EQ(dialogues->messages.size(), 2);
+    EXPECT_EQ(dialogues->messages[1], QStringLiteral("Le nombre d'objets « 2,5 » n'est pas un nombre entier d'au moins 1 : "
+                                                     "la ligne n'est pas ajoutée au panier."));
+    EXPECT_TRUE(panier().isEmpty());
+    taper(f.txt_NbObjetAlchimie, QStringLiteral("2"));
     EXPECT_EQ(f.txt_PrixCoûtantAlchimie->Text(), QStringLiteral("9,8"));
     cliquer(f.cmd_AjouterPanier);
     EXPECT_EQ(panier(), (QStringList{"Potion de soins|2|9,8|12,74|Albion|Nouvelle commande"}));
@@ -389,7 +398,9 @@ TEST_F(TestAlchimie, CeQuiNEstPasUnNombreNeDonneAucunChiffre)
     EXPECT_TRUE(f.txt_PrixVenteAlchimie->Text().isEmpty());
     EXPECT_TRUE(f.img_NiveauAlchimie->Picture().isNull());
     cliquer(f.cmd_AjouterPanier);
-    EXPECT_EQ(dialogues->messages.size(), 2);
+    ASSERT_EQ(dialogues->messages.size(), 3);
+    EXPECT_EQ(dialogues->messages[2], QStringLiteral("Le réglage « Marge (Alchimie) » de l'écran des réglages « x » n'est "
+                                                     "pas un nombre entier : la ligne n'est pas ajoutée au panier."));
     EXPECT_EQ(panier().size(), 1);
 }
 
@@ -421,15 +432,56 @@ TEST_F(TestAlchimie, LesLignesDuPanier)
     EXPECT_EQ(dialogues->messages.size(), 2);
     EXPECT_EQ(dialogues->messages.last(), QStringLiteral("Aucun objet sélectionné."));
 
-    // An object name typed, not chosen: the figures are another object's, nothing to add. A
-    // product typed into its chooser names no recipe: choosing an object then loads nothing.
+    // Letters typed into a chooser pick the entry they begin, as a choice does; letters that
+    // begin none leave the choice as it was. The line is always the object on screen.
     objet(kPotions, kSoins, QStringLiteral("Potion de soins"));
-    taper(f.cbo_Objet->lineEdit(), QStringLiteral("Potion géante"));
+    taper(f.cbo_Objet->lineEdit(), QStringLiteral("xyz"));
+    EXPECT_EQ(f.cbo_Objet->Text(), QStringLiteral("Potion de soins"));
     cliquer(f.cmd_AjouterPanier);
-    taper(f.cbo_Produit->lineEdit(), QStringLiteral("Potions rares"));
-    choisir(f.cbo_Objet, QStringLiteral("Potion de soins mineure"));
-    EXPECT_EQ(f.txt_PrixCoûtantAlchimie->Text(), QStringLiteral("0"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    taper(f.cbo_Objet->lineEdit(), QStringLiteral("potion de soins mi"));
+    EXPECT_EQ(f.cbo_Objet->Text(), QStringLiteral("Potion de soins mineure"));
+    EXPECT_EQ(f.txt_PrixCoûtantAlchimie->Text(), QStringLiteral("1,75"));
     cliquer(f.cmd_AjouterPanier);
-    EXPECT_EQ(dialogues->messages.size(), 4);
-    EXPECT_EQ(panier().size(), 2);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    taper(f.cbo_Produit->lineEdit(), QStringLiteral("tei"));
+    EXPECT_EQ(f.cbo_Produit->Text(), QStringLiteral("Teintures"));
+    EXPECT_EQ(f.cbo_Objet->ListCount(), 0);
+    cliquer(f.cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages.size(), 3);
+    EXPECT_EQ(dialogues->messages.last(), QStringLiteral("Aucun objet sélectionné."));
+    EXPECT_EQ(panier().mid(2), (QStringList{"Potion de soins|1|4,9|6,37|Albion|Brennus",
+                                            "Potion de soins mineure|1|1,75|2,275|Albion|Brennus"}));
+}
+
+// A database file held by another program at an activation: the message says so, and every list
+// keeps the entries of the last activation that read it, until the next one reads it again.
+TEST_F(TestAlchimie, UnFichierOccupéÀLActivationLaisseLesListesCommeEllesÉtaient)
+{
+    ouvrir();
+    frm_ArtisanatsMagiques& f = m();
+    const std::vector<ComboBox*> listes{f.cbo_Produit, f.cbo_TypeGemmes, f.cbo_TypeBonus, f.cbo_DegréGemmes};
+    auto toutes = [&] {
+        QList<QStringList> e;
+        for (ComboBox* c : listes)
+            e << entrées(c);
+        return e;
+    };
+    const QList<QStringList> avant = toutes();
+    for (const QString& fichier : {royaume(), alchimie()}) {
+        {
+            Verrou autre(fichier);
+            réactiver();
+        }
+        ASSERT_EQ(dialogues->messages.size(), 1) << fichier.toStdString();
+        EXPECT_TRUE(dialogues->messages[0].contains(QStringLiteral("utilisée par un autre programme")))
+            << dialogues->messages[0].toStdString();
+        EXPECT_EQ(toutes(), avant) << fichier.toStdString();
+        dialogues->messages.clear();
+    }
+    réactiver();
+    EXPECT_EQ(toutes(), avant);
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    choisir(f.cbo_Produit, kPotions);
+    EXPECT_FALSE(entrées(f.cbo_ProduitDétaillé).isEmpty());
 }

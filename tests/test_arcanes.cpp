@@ -294,15 +294,42 @@ TEST_F(TestArcanes, LesLignesDeGemmes)
     cliquer(f.cmd_AjouterPanier);
     EXPECT_EQ(dialogues->messages.last(), QStringLiteral("Aucune gemme sélectionnée."));
 
-    // A bonus value typed that names no gem: choosing a degree loads nothing.
+    // Letters that begin no bonus value leave the value matched to the sub-type: the degree loads
+    // that gem, and the line is the gem on screen.
     choisir(f.cbo_SousTypeGemmes, QStringLiteral("Terreux"));
     taper(f.cbo_SousTypeBonus->lineEdit(), QStringLiteral("Sagesse"));
+    EXPECT_EQ(f.cbo_SousTypeBonus->Text(), QStringLiteral("Constitution"));
     choisir(f.cbo_DegréGemmes, QStringLiteral("poli"));
-    EXPECT_EQ(f.txt_ArcanesPrixCoûtant->Text(), QStringLiteral("0"));
+    EXPECT_NE(f.txt_ArcanesPrixCoûtant->Text(), QStringLiteral("0"));
     cliquer(f.cmd_AjouterPanier);
-    EXPECT_EQ(dialogues->messages.size(), 4);
-    EXPECT_EQ(dialogues->messages.last(), QStringLiteral("Aucune gemme sélectionnée."));
-    EXPECT_EQ(panier().size(), 1);
+    EXPECT_EQ(dialogues->messages.size(), 3);
+    ASSERT_EQ(panier().size(), 2);
+    EXPECT_TRUE(panier()[1].startsWith(QStringLiteral("Joyaux d'essence Terreux poli|1|"))) << panier()[1].toStdString();
+}
+
+// A degree chosen while the two sides name no gem loads nothing: the level and badge of the last
+// object shown go with its figures.
+TEST_F(TestArcanes, UnDegréSansGemmeNeLaisseNiNiveauNiBadge)
+{
+    // "Ardent" names no recipe: one of its materials is missing.
+    exécuterSql(royaume(), QStringLiteral("UPDATE Arcanes_ListeObjets SET MatSup3 = 99999 WHERE Bonus = 'Force'"));
+    ouvrir();
+    frm_ArtisanatsMagiques& f = m();
+    objet(QStringLiteral("Effets à déclenchement"), QStringLiteral("Charges"), QStringLiteral("Charge de feu"));
+    ASSERT_EQ(f.lbl_NiveauAlchimie->Caption(), QStringLiteral("415"));
+    ASSERT_FALSE(f.img_NiveauAlchimie->Picture().isNull());
+    gemme(kJoyaux, QStringLiteral("Ardent"), QStringLiteral("poli"));
+    EXPECT_EQ(f.txt_ArcanesPrixCoûtant->Text(), QStringLiteral("0"));
+    EXPECT_TRUE(f.lbl_NiveauAlchimie->Caption().isEmpty());
+    EXPECT_TRUE(f.img_NiveauAlchimie->Picture().isNull());
+    cliquer(f.cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages, QStringList{QStringLiteral("Aucune gemme sélectionnée.")});
+    EXPECT_TRUE(panier().isEmpty());
+
+    // The next gem that loads shows its own level and badge.
+    gemme(kJoyaux, QStringLiteral("Eclatant"), QStringLiteral("brut"));
+    EXPECT_EQ(f.lbl_NiveauAlchimie->Caption(), QStringLiteral("40"));
+    EXPECT_FALSE(f.img_NiveauAlchimie->Picture().isNull());
 }
 
 // The degree column is made from the data: a family that is not a number is refused with a

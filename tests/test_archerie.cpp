@@ -9,6 +9,7 @@
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
 
+#include <QApplication>
 #include <QToolButton>
 
 namespace {
@@ -101,7 +102,8 @@ TEST_F(TestArcherie, LeNombreDeCarquoisVideOuNulRevientÀUnEtUnNonNombreNeCalcul
     const Cas cas[] = {
         {"", "1", "11,3", "12,995"},   {"0", "1", "11,3", "12,995"}, {"2", "2", "22,6", "25,99"},
         {"abc", "abc", "", ""},        {"40000", "40000", "", ""},   {"-", "-", "", ""},
-        {"2,5", "2,5", "22,6", "25,99"},  // a count with decimals rounds, halves to the even number
+        // A count is a whole number of at least 1: anything else computes nothing.
+        {"2,5", "2,5", "", ""},        {"-5", "-5", "", ""},         {"-0", "-0", "", ""},
     };
     for (const Cas& c : cas) {
         taper(a.txt_NbObjet, QStringLiteral("7"));
@@ -117,6 +119,12 @@ TEST_F(TestArcherie, LeNombreDeCarquoisVideOuNulRevientÀUnEtUnNonNombreNeCalcul
     EXPECT_TRUE(dialogues->messages[0].contains(u"abc"));
     EXPECT_TRUE(panier().isEmpty());
     taper(a.txt_NbObjet, QStringLiteral("2,5"));
+    cliquer(a.cmd_AjouterPanier);
+    ASSERT_EQ(dialogues->messages.size(), 2);
+    EXPECT_EQ(dialogues->messages[1], QStringLiteral("Le nombre d'objets « 2,5 » n'est pas un nombre entier d'au moins 1 : "
+                                                     "la ligne n'est pas ajoutée au panier."));
+    EXPECT_TRUE(panier().isEmpty());
+    taper(a.txt_NbObjet, QStringLiteral("2"));
     cliquer(a.cmd_AjouterPanier);
     EXPECT_EQ(panier(), (QStringList{"Carquois de Flèches de guerre - Flèches à pointe large|2|22,6|25,99|Albion|"
                                      "Nouvelle commande"}));
@@ -179,22 +187,36 @@ TEST_F(TestArcherie, UnNouveauTypeGardeLesChiffresMaisLePanierRefuseSansObjet)
     EXPECT_TRUE(panier().isEmpty());
 }
 
-// A type typed over the chosen one, a real type or none, does not name the quiver on screen:
-// the line would carry one quiver's name and another's prices.
-TEST_F(TestArcherie, UnTypeTapéSurLeCarquoisChoisiNeNommePasSaLigne)
+// Letters typed into a chooser pick the entry they begin, as a choice does; letters that begin
+// none leave the choice as it was. The line is always the quiver the figures belong to.
+TEST_F(TestArcherie, DesLettresTapéesDansUnChoixChoisissentLEntréeQuiCommenceAinsi)
 {
     frm_Archerie& a = écran();
     choisirCarquois(kType, kObjet);
-    for (const QString& tapé : {QStringLiteral("Carreaux"), QStringLiteral("Javelots")}) {
-        taper(a.cbo_Type->lineEdit(), tapé);
-        cliquer(a.cmd_AjouterPanier);
-    }
-    EXPECT_EQ(dialogues->messages, (QStringList{kAucun, kAucun}));
-    EXPECT_TRUE(panier().isEmpty());
-    taper(a.cbo_Type->lineEdit(), kType);
+    taper(a.cbo_Type->lineEdit(), QStringLiteral("Javelots"));
+    EXPECT_EQ(a.cbo_Type->Text(), kType);
+    EXPECT_EQ(a.cbo_Objet->Text(), kObjet);
     cliquer(a.cmd_AjouterPanier);
     EXPECT_EQ(panier(), (QStringList{"Carquois de Flèches de guerre - Flèches à pointe large|1|11,3|12,995|Albion|"
                                      "Nouvelle commande"}));
+
+    // The next letters, after a pause, begin a new search.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    taper(a.cbo_Type->lineEdit(), QStringLiteral("car"));
+    EXPECT_EQ(a.cbo_Type->Text(), QStringLiteral("Carreaux"));
+    EXPECT_EQ(entréesListe(a.cbo_Objet), (QStringList{"Carreaux incendiaires", "Carreaux lourds", "Carreaux perforants"}));
+    cliquer(a.cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages, QStringList{kAucun});
+    taper(a.cbo_Objet->lineEdit(), QStringLiteral("carreaux l"));
+    EXPECT_EQ(a.cbo_Objet->Text(), QStringLiteral("Carreaux lourds"));
+    const QStringList tapé = prix();
+    const QString matériau = a.txt_Matériaux[0]->Text();
+    choisirCarquois(QStringLiteral("Carreaux"), QStringLiteral("Carreaux lourds"));
+    EXPECT_EQ(tapé, prix());
+    EXPECT_EQ(matériau, a.txt_Matériaux[0]->Text());
+    cliquer(a.cmd_AjouterPanier);
+    EXPECT_TRUE(panier().value(1).startsWith(QStringLiteral("Carquois de Carreaux - Carreaux lourds|1|%1|").arg(tapé[3])))
+        << panier().value(1).toStdString();
 }
 
 TEST_F(TestArcherie, UneActivationVideLesTypesEtGardeLeCarquois)

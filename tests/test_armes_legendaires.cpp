@@ -159,15 +159,19 @@ TEST_F(TestArmesLégendaires, LExempleParLesVraiesRecettesEtSaLigneDePanier)
     EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
     EXPECT_EQ(panier(), (QStringList{"Lame légendaire d'Avalon Feu|1|3351,5|3591,6|Albion|Nouvelle commande"}));
 
-    // No tries: the cost of the weapons made and its margin alone. A resale above the unit cost:
-    // each extra try lowers the total.
+    // No tries: the cost of the weapons made and its margin alone.
     taper(e.txt_NbEssais, QString());
     EXPECT_EQ(e.txt_NbEssais->Text(), QStringLiteral("0"));
     taper(e.txt_NbObjet, QStringLiteral("2"));
     EXPECT_EQ(résultats(), (QStringList{"1450,5", "2901", "3191,1"}));
+    // A typed price below 0 is no price: nothing is computed from it, and the basket names it.
     taper(e.txt_PrixSpécial, QStringLiteral("-1000"));
     taper(e.txt_NbEssais, QStringLiteral("1"));
-    EXPECT_EQ(résultats(), (QStringList{"350,5", "551,5", "614,125"}));
+    EXPECT_EQ(résultats(), (QStringList{"", "", ""}));
+    cliquer(e.cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages, QStringList{"Le prix de la ligne « Spécial » « -1000 » n'est pas un montant d'au moins 0 : "
+                                               "la ligne n'est pas ajoutée au panier."});
+    EXPECT_EQ(panier().size(), 1);
 }
 
 TEST_F(TestArmesLégendaires, LesPrixTapésDeLaGemmeDeLaTeintureEtDuSpécial)

@@ -12,6 +12,7 @@
 #include "shell/frm_Accueil.h"
 #include "shell/frm_Configuration.h"
 
+#include <QApplication>
 #include <QToolButton>
 
 
@@ -224,16 +225,40 @@ TEST_F(Manuels, PrixDeVenteAQuinzeChiffresEtPrixTapéDansUneLigneOuverte)
     EXPECT_EQ(figures(), (QStringList{"2,5", "5", "5"}));
 }
 
-TEST_F(Manuels, CompteArrondiAuPairEtLigneAuCompteUtilisé)
+// A count is a whole number of at least 1, tries a whole number of at least 0: anything else
+// computes no total, and the basket refuses the line naming the box and quoting its text.
+TEST_F(Manuels, CompteEtEssaisQuiNeSontPasDesEntiersUtilisables)
 {
     exempleÀLÉcran("0", "0");
     frm_ArtisanatsManuels& f = m();
-    taper(f.txt_NbObjet, "2,5");
-    EXPECT_EQ(figures(), (QStringList{"15,7", "31,4", "31,4"}));
+    struct Cas {
+        TextBox* boîte;
+        const char* tapé;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {f.txt_NbObjet, "2,5", "Le nombre d'objets « 2,5 » n'est pas un nombre entier d'au moins 1"},
+        {f.txt_NbObjet, "-5", "Le nombre d'objets « -5 » n'est pas un nombre entier d'au moins 1"},
+        {f.txt_NbObjet, "-0", "Le nombre d'objets « -0 » n'est pas un nombre entier d'au moins 1"},
+        {f.txt_NbEssais, "-2", "Le nombre d'essais « -2 » n'est pas un nombre entier d'au moins 0"},
+        {f.txt_NbEssais, "1,5", "Le nombre d'essais « 1,5 » n'est pas un nombre entier d'au moins 0"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tapé);
+        dialogues->messages.clear();
+        taper(c.boîte, QString::fromUtf8(c.tapé));
+        EXPECT_EQ(c.boîte->Text(), QString::fromUtf8(c.tapé));
+        EXPECT_EQ(figures(), (QStringList{"15,7", "", ""}));
+        cliquer(f.cmd_AjouterPanier);
+        EXPECT_EQ(dialogues->messages,
+                  QStringList{QString::fromUtf8(c.message) + QStringLiteral(" : la ligne n'est pas ajoutée au panier.")});
+        taper(c.boîte, QStringLiteral("1"));
+    }
+    taper(f.txt_NbEssais, "0");
+    taper(f.txt_NbObjet, "3");
+    EXPECT_EQ(figures(), (QStringList{"15,7", "47,1", "47,1"}));
     cliquer(f.cmd_AjouterPanier);
-    taper(f.txt_NbObjet, "3,5");
-    EXPECT_EQ(figures(), (QStringList{"15,7", "62,8", "62,8"}));
-    EXPECT_EQ(panier(), QStringList{"Épée longue en cuivre|2|31,4|31,4|Albion|Nouvelle commande"});
+    EXPECT_EQ(panier(), QStringList{"Épée longue en cuivre|3|47,1|47,1|Albion|Nouvelle commande"});
 }
 
 // The typed boxes: emptied they take their neutral text back; a text that is not a number stays,
@@ -553,7 +578,7 @@ TEST_F(Manuels, TypeDeDégâtsSansDegréOuObjetNécessaireAbsent)
     sql("Artisanat_Alchimie.mdb", "DELETE FROM ListeObjets WHERE Nom = 'Réactif de glace d''arme de néthérium'");
     choisir(f.cbo_TypeDégats, "de glace");
     EXPECT_EQ(dialogues->messages,
-              QStringList{"L'objet nécessaire « Réactif de glace d'arme de néthérium » est absent de la base d'alchimie."});
+              QStringList{"L'objet nécessaire « Réactif de glace d'arme de néthérium » est absent de la base Artisanat_Alchimie.mdb."});
     EXPECT_EQ(figures() << f.txt_ObjetSup->Text() << f.lbl_Niveau->Caption(), avant);
     EXPECT_EQ(f.cbo_TypeDégats->Text(), QStringLiteral("de feu"));
 
@@ -563,7 +588,7 @@ TEST_F(Manuels, TypeDeDégâtsSansDegréOuObjetNécessaireAbsent)
     sql("Artisanat_Alchimie.mdb", "DELETE FROM ListeObjets WHERE Nom = 'Réactif de feu d''arme d''arcanium'");
     choisir(f.cbo_Degré, "en arcania");
     EXPECT_EQ(dialogues->messages,
-              QStringList{"L'objet nécessaire « Réactif de feu d'arme d'arcanium » est absent de la base d'alchimie."});
+              QStringList{"L'objet nécessaire « Réactif de feu d'arme d'arcanium » est absent de la base Artisanat_Alchimie.mdb."});
     EXPECT_EQ(f.txt_ObjetSup->Text(), QStringLiteral("Réactif"));
     EXPECT_EQ(f.cbo_TypeDégats->Text(), QString());
     EXPECT_EQ(f.txt_ObjetSUpPrixCoûtant->Text(), QStringLiteral("0"));
@@ -574,27 +599,32 @@ TEST_F(Manuels, TypeDeDégâtsSansDegréOuObjetNécessaireAbsent)
                                     + f.txt_PrixVente->Text() + "|Albion|Nouvelle commande"});
 }
 
-// The choosers' text parts can be typed into: a degree that is not the one of the figures shown
-// gives a message and changes nothing.
-TEST_F(Manuels, DegréTapéQuiNeNommeAucunDegré)
+// Letters typed into the degree chooser pick the degree they begin, and that degree's whole
+// recipe loads with its needed object, as a choice does; letters that begin no degree change
+// nothing. The line is the recipe on screen.
+TEST_F(Manuels, DegréTapéChoisitLeDegréQuiCommenceAinsi)
 {
     ouvrir();
     frm_ArtisanatsManuels& f = m();
     recette("Forge", "Épées", "Épées à une main", "Épée bâtarde durable", "en dyr");
     choisir(f.cbo_TypeDégats, "de feu");
-    const QStringList avant = figures() << f.txt_ObjetSup->Text();
+    const QStringList dyr = figures() << f.txt_ObjetSup->Text() << f.lbl_Niveau->Caption();
     taper(f.cbo_Degré->lineEdit(), "en bois");
-    choisir(f.cbo_TypeDégats, "de glace");
-    ASSERT_EQ(dialogues->messages.size(), 1);
-    EXPECT_TRUE(dialogues->messages[0].startsWith(QStringLiteral("Le degré « en bois »")));
-    EXPECT_EQ(figures() << f.txt_ObjetSup->Text(), avant);
-    EXPECT_EQ(f.cbo_TypeDégats->Text(), QStringLiteral("de feu"));
-    cliquer(f.cmd_AjouterPanier);
-    EXPECT_EQ(dialogues->messages.size(), 2);
-    EXPECT_TRUE(panier().isEmpty());
+    EXPECT_EQ(f.cbo_Degré->Text(), QStringLiteral("en dyr"));
+    EXPECT_EQ(figures() << f.txt_ObjetSup->Text() << f.lbl_Niveau->Caption(), dyr);
+
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    taper(f.cbo_Degré->lineEdit(), "en ar");
+    EXPECT_EQ(f.cbo_Degré->Text(), QStringLiteral("en arcania"));
+    const QStringList tapé = figures() << f.txt_ObjetSup->Text() << f.lbl_Niveau->Caption() << f.txt_Niveau->Text();
+    EXPECT_EQ(f.txt_ObjetSup->Text(), QStringLiteral("Réactif de feu d'arme d'arcanium"));
+    EXPECT_TRUE(dialogues->messages.isEmpty());
     choisir(f.cbo_Degré, "en dyr");
+    choisir(f.cbo_Degré, "en arcania");
+    EXPECT_EQ(figures() << f.txt_ObjetSup->Text() << f.lbl_Niveau->Caption() << f.txt_Niveau->Text(), tapé);
     cliquer(f.cmd_AjouterPanier);
-    EXPECT_EQ(panier().size(), 1);
+    EXPECT_EQ(panier(), QStringList{"Épée bâtarde durable de feu en arcania|1|" + tapé[1] + u'|' + tapé[2]
+                                    + "|Albion|Nouvelle commande"});
 }
 
 // The settings screen's boxes may hold anything until they are validated.

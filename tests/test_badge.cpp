@@ -1,7 +1,7 @@
 // The level badge: the gap between the level a recipe needs and the crafter's level.
 #include "display/affichage.h"
 #include "outils.h"
-#include "shell/frm_Configuration.h"
+#include "platform/controls/imagelist.h"
 
 TEST(Badge, Seuils)
 {
@@ -19,18 +19,20 @@ class BadgeÀLÉcran : public TestProgramme {};
 TEST_F(BadgeÀLÉcran, MontreLImageDeLaListeDesBadges)
 {
     ASSERT_TRUE(démarrer());
-    auto& configuration = prog->Configuration();
+    // The badges are the picture list of the settings screen, reached by its name.
+    const ImageList* badges =
+        contrôle<ImageList>(écranNommé(QStringLiteral("frm_Configuration")), QStringLiteral("imglst_CouleurCraft"));
+    ASSERT_NE(badges, nullptr);
     Image image(nullptr, QStringLiteral("img_Essai"), 0, 0, 360, 360);
     Affichage::AfficherCouleurNiveau(QStringLiteral("350"), 380, &image);
-    EXPECT_EQ(image.Picture().toImage(), configuration.imglst_CouleurCraft->ListImages(2).toImage());
+    EXPECT_EQ(image.Picture().toImage(), badges->ListImages(2).toImage());
     Affichage::AfficherCouleurNiveau(QStringLiteral("350"), 381, &image);
-    EXPECT_EQ(image.Picture().toImage(), configuration.imglst_CouleurCraft->ListImages(1).toImage());
+    EXPECT_EQ(image.Picture().toImage(), badges->ListImages(1).toImage());
     // Seven distinct 24 × 24 badges.
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(configuration.imglst_CouleurCraft->ListImages(k).size(), QSize(24, 24));
+        EXPECT_EQ(badges->ListImages(k).size(), QSize(24, 24));
         for (int j = 1; j < k; ++j)
-            EXPECT_NE(configuration.imglst_CouleurCraft->ListImages(k).toImage(),
-                      configuration.imglst_CouleurCraft->ListImages(j).toImage());
+            EXPECT_NE(badges->ListImages(k).toImage(), badges->ListImages(j).toImage());
     }
     // A level that is not a whole number shows no badge rather than a wrong one.
     Affichage::AfficherCouleurNiveau(QStringLiteral("ND"), 381, &image);

@@ -5,7 +5,8 @@
 #include "crafts/commun/chiffres.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/filtre.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/lot.h"
+#include "crafts/commun/porte_panier.h"
 #include "platform/controls/evenements.h"
 
 using namespace commun;
@@ -162,27 +163,123 @@ TEST(Commun, ChiffresTapésQuiNeSontPasDesNombres)
               QStringLiteral("76,29"));
 }
 
-TEST_F(CommunÀLÉcran, LaLigneDuPanierPorteLeCompteUtiliséParLesChiffres)
+// The price of a batch: the worked example, a resale above the cost (a negative loss), no
+// extra tries, a missing margin and the edge of the range of amounts.
+TEST(Commun, LePrixDUnLot)
+{
+    struct Cas {
+        const char* coût;
+        const char* revente;
+        std::optional<int16_t> nb, essais, marge, margeEssais;
+        const char* coûtant;  // "" : nothing
+        const char* vente;
+    };
+    const Cas cas[] = {
+        {"10", "2", 3, 2, 20, 10, "46", "53,6"},
+        {"5", "7", 1, 3, 20, 0, "-1", "0"},
+        {"10", "2", 2, 0, 20, 10, "20", "24"},
+        {"31,4", "0", 1, 1, std::nullopt, 10, "62,8", ""},
+        {"99999999999", "0", 2, 0, 0, 0, "", ""},
+        {"99999999999", "-1", 1, 1, 0, 0, "", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.coût) + " / " + c.revente);
+        const PrixDuLot p = CalculerLot({LireMontant(QString::fromUtf8(c.coût)), LireMontant(QString::fromUtf8(c.revente)),
+                                         c.nb, c.essais, c.marge, c.margeEssais});
+        EXPECT_EQ(texte(p.coûtant), QString::fromUtf8(c.coûtant));
+        EXPECT_EQ(texte(p.vente), QString::fromUtf8(c.vente));
+    }
+}
+
+// Counts, tries and typed prices as the calculators use them.
+TEST(Commun, NombresTapésDUnLot)
+{
+    const QLocale avant = nombres::locale();
+    nombres::définirLocale(QLocale(QLocale::French, QLocale::France));
+    for (const char* t : {"1", "2", "2,0", "32767"})
+        EXPECT_TRUE(LireEntierAuMoins(QString::fromUtf8(t), 1)) << t;
+    for (const char* t : {"0", "-0", "-5", "0,00001", "2,5", "32768", "abc", "", "-", ","})
+        EXPECT_FALSE(LireEntierAuMoins(QString::fromUtf8(t), 1)) << t;
+    EXPECT_EQ(LireEntierAuMoins(QStringLiteral("-0"), 0), Compte(0));
+    EXPECT_FALSE(LireEntierAuMoins(QStringLiteral("-2"), 0));
+    nombres::définirLocale(avant);
+}
+
+// The one gate of every add-to-basket button: the recipe shown and its realm, then each typed
+// box, then the settings and the range, each refusal naming what is at fault.
+TEST_F(CommunÀLÉcran, LaPorteDuPanier)
 {
     TextBox* nb = type;
-    nb->setText(QStringLiteral("2,5"));
-    nom->setText(QStringLiteral("12,3"));
-    prix->setText(QStringLiteral("14,76"));
-    ASSERT_TRUE(evenements::exécuter(
-        [&] { AjouterLigneCalculée(variables().BaseSecondaire, QStringLiteral("Épée longue en fer"), nb, nom, prix); }));
-    EXPECT_FALSE(variables().BaseSecondaire);
+    TextBox* essais = new TextBox(écran.get(), QStringLiteral("txt_Essais"), 0, 900, 600, 285, QStringLiteral("0"));
+    TextBox* coût = nom;
+    TextBox* vente = new TextBox(écran.get(), QStringLiteral("txt_Vente"), 0, 1200, 600, 285);
+    RecetteChargée recette;
+    recette.charger({QStringLiteral("Épée longue"), QStringLiteral("en fer")});
+    Réglage marge{QStringLiteral("Marge (Forge)"), QStringLiteral("20"), Compte(20)};
+    const QString refus = QStringLiteral(" : la ligne n'est pas ajoutée au panier.");
+    const auto essayer = [&](const QStringList& entrées = {QStringLiteral("Épée longue"), QStringLiteral("en fer")}) {
+        dialogues->messages.clear();
+        LigneProposée l;
+        l.nom = QStringLiteral("Épée longue en fer");
+        l.entrées = entrées;
+        l.nbObjet = nb;
+        l.essais = essais;
+        l.prixSaisis = {{prix, QStringLiteral("Le prix de la ligne « Cuir »")}};
+        l.réglages = {marge};
+        l.prixCoûtant = coût;
+        l.prixVente = vente;
+        const bool écrite = AjouterAuPanier(recette, l, QStringLiteral("Aucun objet sélectionné."));
+        EXPECT_EQ(dialogues->messages.size(), écrite ? 0 : 1);
+        return écrite ? QString() : dialogues->messages.value(0);
+    };
+    const auto remplir = [&](const char* n, const char* e, const char* p, const char* c, const char* v) {
+        nb->setText(QString::fromUtf8(n));
+        essais->setText(QString::fromUtf8(e));
+        prix->setText(QString::fromUtf8(p));
+        coût->setText(QString::fromUtf8(c));
+        vente->setText(QString::fromUtf8(v));
+    };
+
+    remplir("2", "0", "0", "12,3", "14,76");
+    EXPECT_EQ(essayer({QStringLiteral("Hallebarde"), QStringLiteral("en fer")}), QStringLiteral("Aucun objet sélectionné."));
+    variables().RoyaumeActif = QStringLiteral("Hibernia");
+    EXPECT_EQ(essayer(), QStringLiteral("La recette affichée a été choisie pour Albion et le royaume choisi est Hibernia") + refus);
+    variables().RoyaumeActif = QStringLiteral("Albion");
+
+    struct Cas {
+        const char *n, *e, *p, *c, *v;
+        QString message;
+    };
+    const QString long40 = QString(40, u'9');
+    const QByteArray long42 = (long40 + QStringLiteral("12")).toUtf8();
+    const std::vector<Cas> cas = {
+        {"-5", "0", "0", "-61,5", "-73,8", "Le nombre d'objets « -5 » n'est pas un nombre entier d'au moins 1"},
+        {"-0", "0", "0", "0", "0", "Le nombre d'objets « -0 » n'est pas un nombre entier d'au moins 1"},
+        {"0,00001", "0", "0", "0", "0", "Le nombre d'objets « 0,00001 » n'est pas un nombre entier d'au moins 1"},
+        {"2", "abc", "0", "", "", "Le nombre d'essais « abc » n'est pas un nombre entier d'au moins 0"},
+        {"2", "-2", "0", "10", "12", "Le nombre d'essais « -2 » n'est pas un nombre entier d'au moins 0"},
+        {"2", "0", "-2", "10", "12", "Le prix de la ligne « Cuir » « -2 » n'est pas un montant d'au moins 0"},
+        {"2", "0", long42.constData(), "", "",
+         "Le prix de la ligne « Cuir » « " + long40 + "… » n'est pas un montant d'au moins 0"},
+        {"2", "0", "0", "", "", "Le prix coûtant sort des montants acceptés (de -99999999999,9999 à 99999999999,9999)"},
+        {"2", "0", "0", "-1", "1", "Le prix coûtant « -1 » est inférieur à 0"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.message.toStdString());
+        remplir(c.n, c.e, c.p, c.c, c.v);
+        EXPECT_EQ(essayer(), c.message + refus);
+    }
+    marge = {QStringLiteral("Marge (Forge)"), QStringLiteral("vingt"), std::nullopt};
+    remplir("2", "0", "0", "12,3", "");
+    EXPECT_EQ(essayer(), QStringLiteral("Le réglage « Marge (Forge) » de l'écran des réglages « vingt » n'est pas un "
+                                        "nombre entier") + refus);
+    EXPECT_EQ(lire(base(QStringLiteral("Panier.mdb")), QStringLiteral("SELECT count(*) FROM PanierGlobal")),
+              QStringLiteral("0"));
+
+    // A sale price in exponent form is a price.
+    remplir("2", "1", "0", "12,3", "1,5E+3");
+    EXPECT_EQ(essayer(), QString());
     EXPECT_EQ(lire(base(QStringLiteral("Panier.mdb")),
                    QStringLiteral("SELECT Nom || '|' || Nb || '|' || PrixCoûtant || '|' || PrixVente FROM PanierGlobal")),
-              QStringLiteral("Épée longue en fer|2|12.3|14.76"));
-
-    // A count or price that is not a number: refused in French, nothing written.
-    for (const auto& [compte, vente] : {std::pair<QString, QString>{"-", "1"}, {"1", ""}}) {
-        nb->setText(compte);
-        prix->setText(vente);
-        EXPECT_FALSE(evenements::exécuter(
-            [&] { AjouterLigneCalculée(variables().BaseSecondaire, QStringLiteral("X"), nb, nom, prix); }));
-    }
-    EXPECT_EQ(dialogues->messages.size(), 2);
-    EXPECT_EQ(lire(base(QStringLiteral("Panier.mdb")), QStringLiteral("SELECT count(*) FROM PanierGlobal")),
-              QStringLiteral("1"));
+              QStringLiteral("Épée longue en fer|2|12.3|1500"));
 }

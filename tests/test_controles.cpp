@@ -131,6 +131,44 @@ TEST_F(Contrôles, ListeDéroulanteTriéeRemplieDUnCoup)
     EXPECT_EQ(dUnCoup->Text(), "Zoé");
 }
 
+// A chooser without free text: letters typed pick the next entry they begin, the same letter
+// again steps on, a letter that begins nothing starts the search over, and the text part never
+// holds anything but an entry; a free chooser keeps what is typed.
+TEST_F(Contrôles, ListeDéroulanteSansSaisieLibre)
+{
+    écran.Show();
+    auto* choix = new ComboBox(&écran, QStringLiteral("cbo_Choix"), 0, 0, 1500, false);
+    for (const char* e : {"Épée longue", "Épée courte", "Hallebarde", "Hache"})
+        choix->AddItem(QString::fromUtf8(e));
+    choix->setSaisieLibre(false);
+    QStringList clics;
+    choix->Click = [&] { clics << choix->Text(); };
+    QLineEdit* champ = choix->lineEdit();
+    const auto frappe = [&](const QString& t) {
+        for (const QChar c : t)
+            QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    frappe(QStringLiteral("hal"));
+    EXPECT_EQ(choix->Text(), QStringLiteral("Hallebarde"));
+    EXPECT_EQ(champ->text(), QStringLiteral("Hallebarde"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    frappe(QStringLiteral("é"));
+    frappe(QStringLiteral("é"));
+    EXPECT_EQ(choix->Text(), QStringLiteral("Épée courte"));
+    frappe(QStringLiteral("xh"));
+    EXPECT_EQ(choix->Text(), QStringLiteral("Hallebarde"));
+    EXPECT_EQ(clics, (QStringList{"Hallebarde", "Épée longue", "Épée courte", "Hallebarde"}));
+    QTest::keyClick(champ, Qt::Key_Backspace);
+    QTest::keyClick(champ, Qt::Key_Delete);
+    EXPECT_EQ(champ->text(), QStringLiteral("Hallebarde"));
+    EXPECT_EQ(choix->ListIndex(), 2);
+
+    auto* libre = new ComboBox(&écran, QStringLiteral("cbo_Libre"), 0, 400, 1500, false);
+    libre->AddItem(QStringLiteral("Nouvelle commande"));
+    QTest::keyClicks(libre->lineEdit(), QStringLiteral("Zo"));
+    EXPECT_EQ(libre->Text(), QStringLiteral("Zo"));
+}
+
 TEST_F(Contrôles, ListeSimpleGardeLOrdreDAjout)
 {
     auto* liste = new ListBox(&écran, QStringLiteral("lst_Essai"), 0, 0, 1500, 1500);

@@ -18,7 +18,7 @@ protected:
     // A picture of the program folder; an emblem or a banner as drawn for the size in force.
     QImage imageFichier(const QString& relatif)
     {
-        return LoadPicture(relatif.startsWith(u"Interface/") ? Habillage::cheminDuLook(relatif) : dossier.fichier(relatif))
+        return LoadPicture(relatif.startsWith(u"Interface/") ? Habillage::cheminDuLook(variables().DossierSkin, relatif) : dossier.fichier(relatif))
             .toImage();
     }
     QString dernierRoyaume() { return lire(base("Config.mdb"), "SELECT Nom FROM DernierRoyaume"); }

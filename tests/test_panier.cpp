@@ -81,10 +81,23 @@ protected:
         return lignes;
     }
     QStringList totaux() { return {panier().txt_TotalPanierCoûtant->Text(), panier().txt_TotalPanierVente->Text()}; }
-    // A calculator's add-to-basket button, once its own guard has passed.
+    // A calculator's add-to-basket button, once its gate has passed: a count and two amounts
+    // of the locale.
+    struct LigneTapée {
+        QString nom, nb, coût, vente;
+    };
+    bool ajouter(const LigneTapée& l)
+    {
+        LignePanier ligne;
+        ligne.Nom = l.nom;
+        ligne.Nb = *nombres::entier16(l.nb);
+        ligne.PrixCoûtant = *nombres::Montant::depuisTexte(l.coût);
+        ligne.PrixVente = *nombres::Montant::depuisTexte(l.vente);
+        return ajouter(ligne);
+    }
     bool ajouter(const LignePanier& l)
     {
-        return evenements::exécuter([&] { AjouterLignePanier(variables().BaseGlobale, l); });
+        return evenements::exécuter([&] { AjouterLignePanier(l); });
     }
     void choisirRoyaume(Image* emblème) { cliquer(emblème); }
 };
@@ -556,27 +569,11 @@ TEST_F(TestPanier, TotauxExactsDeTousLesRoyaumes)
     EXPECT_EQ(totaux(), (QStringList{"1463,4379", "1756,1257"}));
 }
 
-// A line is never written with figures that are not numbers.
+// The largest count goes in as it is.
 TEST_F(TestPanier, LigneAuxChiffresInvalidesRefusee)
 {
     démarrerEn(QStringLiteral("Albion"));
-    const std::vector<LignePanier> refusées = {
-        {"Arc", "trois", "1", "2"}, {"Arc", "40000", "1", "2"}, {"Arc", "", "1", "2"},
-        {"Arc", "1", "12,3,4", "2"}, {"Arc", "1", "", "2"},     {"Arc", "1", "1", "abc"},
-        {"Arc", "1", "1", "1E+20"},
-    };
-    for (const LignePanier& l : refusées) {
-        SCOPED_TRACE((l.Nb + u'/' + l.PrixCoûtant + u'/' + l.PrixVente).toStdString());
-        dialogues->messages.clear();
-        EXPECT_FALSE(ajouter(l));
-        ASSERT_EQ(dialogues->messages.size(), 1);
-        EXPECT_TRUE(dialogues->messages[0].endsWith(QStringLiteral("la ligne n'est pas ajoutée au panier.")))
-            << dialogues->messages[0].toStdString();
-        EXPECT_FALSE(variables().BaseGlobale);
-    }
-    EXPECT_TRUE(basePanier().isEmpty());
-    // The limits themselves and the exponent form of a sale price are numbers.
-    EXPECT_TRUE(ajouter({"Arc", "32767", "0", "1,5E+3"}));
+    EXPECT_TRUE(ajouter({"Arc", "32767", "0", "1500"}));
     EXPECT_EQ(lignesSql(base(QStringLiteral("Panier.mdb")), QStringLiteral("SELECT Nb, PrixVente FROM PanierGlobal")),
               QStringList{"32767|1500"});
 }
@@ -644,10 +641,14 @@ TEST_F(TestPanier, MontantsAuBordDeLaPlage)
     const QString refus = QStringLiteral("est hors des montants acceptés (de -99999999999,9999 à 99999999999,9999) : "
                                          "la ligne n'est pas ajoutée au panier.");
     démarrerEn(QStringLiteral("Albion"));
-    for (const QString& hors : {QStringLiteral("100000000000"), QStringLiteral("-100000000000"),
-                                QStringLiteral("99999999999,99995"), QStringLiteral("922337203685477,5807")}) {
+    using nombres::Montant;
+    for (const Montant m : {Montant::depuisDixMillièmes(nombres::LimiteMontantDixMillièmes),
+                            Montant::depuisDixMillièmes(-nombres::LimiteMontantDixMillièmes),
+                            Montant::depuisDixMillièmes(INT64_MAX)}) {
+        const QString hors = m.texte();
         SCOPED_TRACE(hors.toStdString());
-        for (const LignePanier& l : {LignePanier{"Arc", "1", hors, "1"}, LignePanier{"Arc", "1", "1", hors}}) {
+        for (const LignePanier& l : {LignePanier{"Arc", 1, m, Montant::depuisEntier(1)},
+                                     LignePanier{"Arc", 1, Montant::depuisEntier(1), m}}) {
             dialogues->messages.clear();
             EXPECT_FALSE(ajouter(l));
             ASSERT_EQ(dialogues->messages.size(), 1);

@@ -1,19 +1,13 @@
 // The secondary crafts screen: side menu and modes, recycling figures, saddlery prices, the kind
 // filter and the basket line, driven as a person does on the sample data of Albion.
-#include "outils.h"
-#include "outils_calculateurs.h"
+#include "calculateurs.h"
 
-#include "basket/frm_Panier.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
-#include "platform/controls/explorerbar.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Accueil.h"
-#include "shell/frm_Configuration.h"
 
-#include <QToolButton>
+#include <QApplication>
 
-
-class TestSecondaires : public TestProgramme {
+class TestSecondaires : public TestCalculateur {
 protected:
     // Starts the program and opens the screen from the home screen.
     frm_ArtisanatsSecondaires& ouvrir()
@@ -23,15 +17,15 @@ protected:
         é = &prog->ArtisanatsSecondaires();
         return *é;
     }
-    void menu(const QString& clé)
+    void menu(const QString& clé) { TestCalculateur::menu(*é, clé); }
+    // The realm chosen on the home screen, and the screen opened again from there.
+    void rouvrirEn(const QString& royaume)
     {
-        auto* bouton = é->Bar_Menus->bouton(clé);
-        ASSERT_NE(bouton, nullptr) << clé.toStdString();
-        cliquer(bouton);
+        changerDeRoyaume(royaume);
+        cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
     }
     // A change to the test's own copy of the realm database, before the program starts.
     void modifierAlbion(const QString& sql) { exécuterSql(base(QStringLiteral("Artisanat_Albion.mdb")), sql); }
-    QString lignesAuPanier() { return QString::number(lignesDuPanier(base(QStringLiteral("Panier.mdb"))).size()); }
     // The material rows' names, quantities and line prices, "-" for a hidden row.
     QStringList lignes(int nombre)
     {
@@ -44,6 +38,16 @@ protected:
         return l;
     }
     static QImage image(const QPixmap& p) { return p.toImage(); }
+    // The last message shown, taken off the list; none gives the empty text.
+    QString dernierMessage() { return dialogues->messages.isEmpty() ? QString() : dialogues->messages.takeLast(); }
+    // A pause in typing: the next letters typed over a chooser look for an entry anew.
+    static void pause() { QTest::qSleep(QApplication::keyboardInputInterval() + 1); }
+    // What a recycling recipe shows: rows 1 to 3, cost and resale prices, gain and level.
+    QStringList chiffresRecyclage()
+    {
+        return lignes(3) << é->txt_PrixCoûtant->Text() << é->txt_PrixRevente->Text() << é->txt_Gain->Text()
+                         << é->lbl_Niveau->Caption();
+    }
 
     frm_ArtisanatsSecondaires* é = nullptr;
 };
@@ -68,7 +72,7 @@ TEST_F(TestSecondaires, LeMenuLatéralOffreSesTroisGroupes)
         {u"Sellerie", u"Sacoches", u"Sacoches", 3, u"Maroquinerie."},
         {u"Panier", u"OuvrirPanier", u"Voir le panier", 10, u""},
     };
-    const QPixmap logo = prog->Configuration().pct_Logo->Picture();
+    const QPixmap logo = réglage<PictureBox>(QStringLiteral("pct_Logo"))->Picture();
     for (const Attendu& a : attendus) {
         ExplorerBarItem* e = é->Bar_Menus->élément(QString::fromUtf16(a.clé));
         ASSERT_NE(e, nullptr);
@@ -107,7 +111,7 @@ TEST_F(TestSecondaires, UnArticleDeSellerieMontreLArtisanatQuiLeFabrique)
     ouvrir();
     menu(QStringLiteral("Bardes"));
     EXPECT_EQ(é->lbl_Artisanat->Caption(), QStringLiteral("Métallurgie"));
-    EXPECT_EQ(image(é->pct_Artisanat->Picture()), image(prog->Configuration().imglst_CraftGrand->ListImages(2)));
+    EXPECT_EQ(image(é->pct_Artisanat->Picture()), image(réglage<ImageList>(QStringLiteral("imglst_CraftGrand"))->ListImages(2)));
     EXPECT_EQ(é->MargeArtisanat, 20);
     EXPECT_EQ(é->NiveauArtisanat, 650);
     EXPECT_EQ(é->lbl_Zone2->Caption(), QStringLiteral("Tri :"));
@@ -142,7 +146,7 @@ TEST_F(TestSecondaires, LesRéglagesSontLusAuClicEtMenuiserieGardeLaMarge)
     ouvrir();
     menu(QStringLiteral("Tissage"));
     EXPECT_EQ(é->MargeArtisanat, 25);
-    prog->Configuration().txt_MargeTissage->setText(QStringLiteral("40"));
+    réglage<TextBox>(QStringLiteral("txt_MargeTissage"))->setText(QStringLiteral("40"));
     EXPECT_EQ(é->MargeArtisanat, 25);
     menu(QStringLiteral("Tissage"));
     EXPECT_EQ(é->MargeArtisanat, 40);
@@ -176,7 +180,7 @@ TEST_F(TestSecondaires, VoirLePanierGardeLesChoixEtRemetLesChiffresÀNeutre)
     // The object is still chosen, but its recipe is no longer on screen: no line priced 0.
     cliquer(é->cmd_AjouterPanier);
     EXPECT_EQ(dialogues->messages, QStringList{QStringLiteral("Aucun objet sélectionné.")});
-    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+    EXPECT_TRUE(panier().isEmpty()) << panier().join(u'\n').toStdString();
 
     // A new click refills the list and forgets the choice; the picture stays until another object.
     menu(QStringLiteral("Bardes"));
@@ -232,7 +236,7 @@ TEST_F(TestSecondaires, RecyclageAuDegré2)
     EXPECT_EQ(é->txt_PrixRevente->Text(), QStringLiteral("1,52"));
     EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("215"));
     // 215 against a crafter of level 550: the lowest badge.
-    EXPECT_EQ(image(é->img_Niveau->Picture()), image(prog->Configuration().imglst_CouleurCraft->ListImages(1)));
+    EXPECT_EQ(image(é->img_Niveau->Picture()), image(réglage<ImageList>(QStringLiteral("imglst_CouleurCraft"))->ListImages(1)));
     EXPECT_EQ(é->txt_Gain->Text(), QStringLiteral("1,52"));
     EXPECT_FALSE(é->img_Icône->Picture().isNull());
 
@@ -256,7 +260,8 @@ TEST_F(TestSecondaires, GainDuRecyclage)
     };
     const Cas cas[] = {
         {"3", "10", "27,5"},  {"2,5", "10", "21,25"}, {"3", "50", "-12,5"}, {"0,0001", "0", "0,0012"},
-        {"abc", "10", ""},    {"3", "-", ""},         {"3", "1,2,3", ""},     {"100000000000", "0", ""},
+        {"abc", "10", ""},    {"3", "-", ""},         {"3", "1,2,3", ""},     {"3", "-10", ""},
+        {"100000000000", "0", ""},
         {"9000000000", "0", ""},
     };
     for (const Cas& c : cas) {
@@ -310,21 +315,38 @@ TEST_F(TestSecondaires, UnDegréChoisiAprèsVoirLePanierRetrouveLaRecette)
     EXPECT_EQ(é->txt_PrixCoûtant->Text(), QStringLiteral("1,1295"));
 }
 
-TEST_F(TestSecondaires, UnNomTapéQuiNEstPasUnObjetNeCalculeRien)
+// Letters typed over a chooser pick the entry they begin, as a click on it does; they never make a
+// name of their own.
+TEST_F(TestSecondaires, LesLettresTapéesChoisissentUneEntréeDeLaListe)
 {
     ouvrir();
     menu(QStringLiteral("Maroquinerie"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
     choisir(é->cbo_Degré, QStringLiteral("en cuir dur"));
     taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Lanières de cuir neuves"));
+    // The letters begin the object already chosen: it stays, with its degree.
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Lanières de cuir"));
+    EXPECT_EQ(é->cbo_Degré->Text(), QStringLiteral("en cuir dur"));
     choisir(é->cbo_Degré, QStringLiteral("en cuir bouilli"));
-    // The person is told why nothing is computed.
-    EXPECT_EQ(dialogues->messages,
-              QStringList{QStringLiteral("L'objet « Lanières de cuir neuves » est absent de la base Artisanat_Albion.mdb.")});
-    for (TextBox* b : {é->txt_PrixCoûtant, é->txt_PrixRevente, é->txt_Gain})
-        EXPECT_EQ(b->Text(), QStringLiteral("0")) << b->Name().toStdString();
-    EXPECT_EQ(é->lbl_Niveau->Caption(), QString());
-    EXPECT_TRUE(é->img_Niveau->Picture().isNull());
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    EXPECT_EQ(chiffresRecyclage(), (QStringList{"Cuir bouilli x 2 = 1,0268", "Fil de coton x 1 = 0,1027", "- = 0",
+                                                "1,1295", "1,52", "1,52", "215"}));
+
+    // Letters that begin another degree choose it and its figures.
+    taper(é->cbo_Degré->lineEdit(), QStringLiteral("en cuir r"));
+    EXPECT_EQ(é->cbo_Degré->Text(), QStringLiteral("en cuir renforcé"));
+    const QStringList tapé = chiffresRecyclage();
+    choisir(é->cbo_Degré, QStringLiteral("en cuir dur"));
+    choisir(é->cbo_Degré, QStringLiteral("en cuir renforcé"));
+    EXPECT_EQ(tapé, chiffresRecyclage());
+
+    // Another object: its degree list, as when it is clicked.
+    pause();
+    taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Cei"));
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Ceinturon de cuir"));
+    EXPECT_EQ(é->cbo_Degré->ListCount(), 10);
+    EXPECT_EQ(é->cbo_Degré->Text(), QString());
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
 }
 
 // After a change of realm the lists still offer the former realm's objects: one that the new
@@ -336,34 +358,29 @@ TEST_F(TestSecondaires, UnObjetAbsentDuNouveauRoyaumeEstNommé)
     exécuterSql(base(QStringLiteral("Artisanat_Hibernia.mdb")),
                 QStringLiteral("UPDATE Sellerie_ListeObjets SET Nom = 'Barde d''airain' WHERE Nom = 'Barde de bronze'"));
     ouvrir();
-    const auto changerDeRoyaume = [this](Image* royaume) {
-        cliquer(é->cmd_Retour);
-        cliquer(royaume);
-        cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
-    };
     const QString absent = QStringLiteral("est absent de la base Artisanat_Hibernia.mdb");
 
     menu(QStringLiteral("Maroquinerie"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Ceinturon de cuir"));
-    changerDeRoyaume(prog->Accueil().img_Hibernia);
+    rouvrirEn(QStringLiteral("Hibernia"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Lanières de cuir"));
     ASSERT_EQ(dialogues->messages.size(), 1);
-    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("« Lanières de cuir » ") + absent));
+    EXPECT_TRUE(dernierMessage().contains(QStringLiteral("« Lanières de cuir » ") + absent));
     EXPECT_EQ(é->cbo_Degré->ListCount(), 0);
     // The rows keep the former object's recipe: none of the absent object's is written.
     EXPECT_EQ(lignes(3), (QStringList{" x 3 = 0", " x 2 = 0", " x 2 = 0"}));
 
-    changerDeRoyaume(prog->Accueil().img_Albion);
+    rouvrirEn(QStringLiteral("Albion"));
     menu(QStringLiteral("Bardes"));
-    changerDeRoyaume(prog->Accueil().img_Hibernia);
+    rouvrirEn(QStringLiteral("Hibernia"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
     ASSERT_EQ(dialogues->messages.size(), 1);
-    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("« Barde de bronze » ") + absent));
+    EXPECT_TRUE(dernierMessage().contains(QStringLiteral("« Barde de bronze » ") + absent));
     EXPECT_EQ(é->txt_SelleriePrixVente->Text(), QStringLiteral("0"));
     EXPECT_EQ(é->lbl_Niveau->Caption(), QString());
     cliquer(é->cmd_AjouterPanier);
-    EXPECT_EQ(dialogues->messages.takeLast(), QStringLiteral("Aucun objet sélectionné."));
-    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+    EXPECT_EQ(dernierMessage(), QStringLiteral("Aucun objet sélectionné."));
+    EXPECT_TRUE(panier().isEmpty()) << panier().join(u'\n').toStdString();
 }
 
 // ----- Saddlery -----
@@ -381,8 +398,12 @@ TEST_F(TestSecondaires, PrixDeSellerieAvecLaMargeDeLArtisanat)
         {8, "3", "20", "10", "30", "36"},
         {16, "1", "20", "18", "18", "21,6"},
         {8, "3", "0", "10", "30", "30"},
-        {8, "2,5", "20", "10", "20", "24"},
-        {8, "3,5", "20", "10", "40", "48"},
+        // A count is a whole number of at least 1: anything else prices nothing.
+        {8, "2,5", "20", "10", "", ""},
+        {8, "-5", "20", "10", "", ""},
+        {8, "0", "20", "10", "", ""},
+        {8, "-0", "20", "10", "", ""},
+        {8, "0,00001", "20", "10", "", ""},
         {8, "abc", "20", "10", "", ""},
         {8, "40000", "20", "10", "", ""},
         {8, "3", "vingt", "10", "30", ""},
@@ -391,7 +412,7 @@ TEST_F(TestSecondaires, PrixDeSellerieAvecLaMargeDeLArtisanat)
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.nb) + " / " + c.marge);
         modifierAlbion(QStringLiteral("UPDATE Sellerie_ListeObjets SET Qté1 = %1 WHERE Nom = 'Chanfrein d''acier'").arg(c.qté1));
-        prog->Configuration().txt_MargeMétallurgie->setText(QString::fromUtf8(c.marge));
+        réglage<TextBox>(QStringLiteral("txt_MargeMétallurgie"))->setText(QString::fromUtf8(c.marge));
         menu(QStringLiteral("Bardes"));
         choisir(é->cbo_ObjetSecondaire, QStringLiteral("Chanfrein d'acier"));
         EXPECT_EQ(lignes(4), (QStringList{QStringLiteral("Barre d'acier x %1 = %1").arg(c.qté1), "Rivets d'acier x 4 = 2",
@@ -464,30 +485,55 @@ TEST_F(TestSecondaires, LeTriTrouveLeMotPartoutQuelleQueSoitLaCasse)
         EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QString());
         EXPECT_EQ(é->lbl_Niveau->Caption(), QStringLiteral("120"));
         cliquer(é->cmd_AjouterPanier);
-        EXPECT_EQ(dialogues->messages.takeLast(), QStringLiteral("Aucun objet sélectionné."));
+        EXPECT_EQ(dernierMessage(), QStringLiteral("Aucun objet sélectionné."));
         menu(QStringLiteral("Bardes"));
     }
-    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
+    EXPECT_TRUE(panier().isEmpty()) << panier().join(u'\n').toStdString();
 }
 
 // ----- The basket line -----
 
 TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
 {
+    // Hibernia's barde takes more iron than Albion's.
+    exécuterSql(base(QStringLiteral("Artisanat_Hibernia.mdb")),
+                QStringLiteral("UPDATE Sellerie_ListeObjets SET Qté1 = 40 WHERE Nom = 'Barde de fer lourde'"));
     ouvrir();
     menu(QStringLiteral("Bardes"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    // A count that is not a whole number prices nothing, and the basket names the box.
     taper(é->txt_SellerieNbObjets, QStringLiteral("2,5"));
+    EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QString());
+    cliquer(é->cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages,
+              QStringList{QStringLiteral("Le nombre d'objets « 2,5 » n'est pas un nombre entier d'au moins 1 : "
+                                         "la ligne n'est pas ajoutée au panier.")});
+    dialogues->messages.clear();
+    taper(é->txt_SellerieNbObjets, QStringLiteral("2"));
     EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QStringLiteral("33,2684"));
-    // The realm changes on the home screen while the object stays chosen.
+
+    // The realm changes on the home screen while the object stays chosen: Albion's recipe is not
+    // added under Hibernia.
     cliquer(é->cmd_Retour);
     cliquer(prog->Accueil().img_Hibernia);
     cliquer(prog->Accueil().cmd_ArtisanatsSecondaires);
     EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Barde de fer lourde"));
     cliquer(é->cmd_AjouterPanier);
+    EXPECT_EQ(dialogues->messages,
+              QStringList{QStringLiteral("La recette affichée a été choisie pour Albion et le royaume choisi est "
+                                         "Hibernia : la ligne n'est pas ajoutée au panier.")});
+    dialogues->messages.clear();
+    EXPECT_TRUE(panier().isEmpty()) << panier().join(u'\n').toStdString();
+
+    // Chosen again in Hibernia, the object goes with Hibernia's figures and margin (15).
+    menu(QStringLiteral("Bardes"));
+    choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de fer lourde"));
+    taper(é->txt_SellerieNbObjets, QStringLiteral("2"));
+    EXPECT_EQ(é->txt_SelleriePrixCoûtant->Text(), QStringLiteral("41,4824"));
+    cliquer(é->cmd_AjouterPanier);
     EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
-    EXPECT_EQ(lignesDuPanier(base(QStringLiteral("Panier.mdb"))),
-              QStringList{QStringLiteral("Barde de fer lourde|2|33,2684|39,9221|Hibernia|Nouvelle commande")});
+    EXPECT_EQ(panier(),
+              QStringList{QStringLiteral("Barde de fer lourde|2|41,4824|47,7048|Hibernia|Nouvelle commande")});
     // The basket screen is neither shown nor refreshed.
     EXPECT_FALSE(prog->Panier().Visible());
 }
@@ -495,9 +541,10 @@ TEST_F(TestSecondaires, LaLignePorteLeCompteUtiliséLeRoyaumeEtLAcheteur)
 TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
 {
     ouvrir();
-    // Settings boxes that hold no number: no sale price, no badge, no line.
-    prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("x"));
-    prog->Configuration().txt_NiveauMétallurgie->setText(QStringLiteral("y"));
+    // Settings boxes that hold no number: no sale price, no badge, no line; the refusal names the
+    // margin.
+    réglage<TextBox>(QStringLiteral("txt_MargeMétallurgie"))->setText(QStringLiteral("x"));
+    réglage<TextBox>(QStringLiteral("txt_NiveauMétallurgie"))->setText(QStringLiteral("y"));
     menu(QStringLiteral("Bardes"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
     ASSERT_EQ(é->txt_SelleriePrixVente->Text(), QString());
@@ -506,28 +553,36 @@ TEST_F(TestSecondaires, AucuneLigneSansChiffresNiSousUnNomInconnu)
     EXPECT_TRUE(é->img_Niveau->Picture().isNull());
     cliquer(é->cmd_AjouterPanier);
     ASSERT_EQ(dialogues->messages.size(), 1);
-    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("n'est pas ajoutée")));
+    EXPECT_EQ(dernierMessage(),
+              QStringLiteral("Le réglage « Marge (Métallurgie) » de l'écran des réglages « x » n'est pas un nombre "
+                             "entier : la ligne n'est pas ajoutée au panier."));
 
-    prog->Configuration().txt_MargeMétallurgie->setText(QStringLiteral("20"));
+    réglage<TextBox>(QStringLiteral("txt_MargeMétallurgie"))->setText(QStringLiteral("20"));
     menu(QStringLiteral("Bardes"));
     choisir(é->cbo_ObjetSecondaire, QStringLiteral("Barde de bronze"));
     taper(é->txt_SellerieNbObjets, QStringLiteral("99999"));
     ASSERT_EQ(é->txt_SelleriePrixCoûtant->Text(), QString());
     cliquer(é->cmd_AjouterPanier);
-    EXPECT_TRUE(dialogues->messages.takeLast().contains(QStringLiteral("n'est pas ajoutée")));
+    ASSERT_EQ(dialogues->messages.size(), 1);
+    const QString refus = dernierMessage();
+    EXPECT_TRUE(refus.contains(QStringLiteral("« 99999 »"))) << refus.toStdString();
+    EXPECT_TRUE(refus.contains(QStringLiteral("n'est pas ajoutée"))) << refus.toStdString();
 
-    // A name typed into the chooser: a real object passes with the figures on screen, any other
-    // name does not.
+    // Letters typed over the object chooser pick the entry they begin, never a name of their own:
+    // "Barde d'or" keeps the chosen "Barde de bronze", "Barde de f" loads "Barde de fer lourde".
     taper(é->txt_SellerieNbObjets, QStringLiteral("1"));
     taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Barde d'or"));
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Barde de bronze"));
     cliquer(é->cmd_AjouterPanier);
-    EXPECT_EQ(dialogues->messages.takeLast(), QStringLiteral("Aucun objet sélectionné."));
-    EXPECT_EQ(lignesAuPanier(), QStringLiteral("0"));
-    taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Barde de fer lourde"));
+    pause();
+    taper(é->cbo_ObjetSecondaire->lineEdit(), QStringLiteral("Barde de f"));
+    EXPECT_EQ(é->cbo_ObjetSecondaire->Text(), QStringLiteral("Barde de fer lourde"));
+    EXPECT_EQ(é->txt_PrixCoûtant->Text(), QStringLiteral("16,6342"));
     cliquer(é->cmd_AjouterPanier);
-    EXPECT_TRUE(dialogues->messages.isEmpty());
-    EXPECT_EQ(lignesDuPanier(base(QStringLiteral("Panier.mdb"))),
-              QStringList{QStringLiteral("Barde de fer lourde|1|5,846|7,0152|Albion|Nouvelle commande")});
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
+    EXPECT_EQ(panier(),
+              (QStringList{QStringLiteral("Barde de bronze|1|5,846|7,0152|Albion|Nouvelle commande"),
+                           QStringLiteral("Barde de fer lourde|1|16,6342|19,961|Albion|Nouvelle commande")}));
 }
 
 // Every object of the sample data, in each realm: every recycled object at every degree has its
@@ -568,5 +623,5 @@ TEST_F(TestSecondaires, ChaqueObjetDeChaqueRoyaumeSeCalcule)
         }
         EXPECT_TRUE(dialogues->messages.isEmpty()) << dialogues->messages.join(u'\n').toStdString();
     }
-    EXPECT_EQ(lignesAuPanier(), QString::number(lignesAttendues));
+    EXPECT_EQ(panier().size(), lignesAttendues);
 }

@@ -1,6 +1,7 @@
 #include "basket/base_panier.h"
 
-#include "shell/programme.h"
+#include "etat/variables.h"
+
 
 namespace panier {
 

@@ -1,11 +1,11 @@
 #include "basket/frm_Panier.h"
 
 #include "basket/base_panier.h"
+#include "basket/liste_commandes.h"
 #include "basket/nom_acheteur.h"
-#include "display/affichage.h"
+#include "etat/variables.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/texte/citation.h"
-#include "shell/programme.h"
 
 #include <QCollator>
 
@@ -284,3 +284,5 @@ void frm_Panier::cmd_SupprimerCommande_Click()
     txt_TotalPanierCoûtant->setText(QStringLiteral("0"));
     txt_TotalPanierVente->setText(QStringLiteral("0"));
 }
+
+frm_Panier& écranPanier() { return écranNommé<frm_Panier>(QStringLiteral("frm_Panier")); }

@@ -51,3 +51,6 @@ private:
     std::unique_ptr<db::Recordset> EnregFeuille;
     nombres::Montant TotalPanier;
 };
+
+// The basket screen of the running program, made and loaded the first time it is used.
+frm_Panier& écranPanier();

@@ -1,7 +1,8 @@
+#include "basket/liste_commandes.h"
+
 #include "basket/base_panier.h"
 #include "basket/frm_Panier.h"
-#include "display/affichage.h"
-#include "shell/programme.h"
+#include "etat/variables.h"
 
 #include <QStringList>
 
@@ -10,7 +11,7 @@ namespace Affichage {
 void RemplirListeCommandes()
 {
     Variables& v = variables();
-    ComboBox* liste = programme().Panier().cbo_Commandes;
+    ComboBox* liste = écranPanier().cbo_Commandes;
     const QString nouvelle = panier::nouvelleCommande();
     // The buyers are read before the chooser is emptied: when the basket cannot be read, the
     // chooser keeps its entries and its text, the buyer of the next lines added.

@@ -1,9 +1,9 @@
 #include "display/affichage.h"
 
 #include "platform/controls/controles.h"
+#include "platform/controls/form.h"
+#include "platform/controls/imagelist.h"
 #include "platform/numbers/nombres.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
 
 #include <QRegularExpression>
 
@@ -35,7 +35,10 @@ QPixmap badge(const QString& niveau, int16_t niveauArtisan)
         return QPixmap();
     // The gap is taken on whole numbers wide enough for any two 16-bit levels.
     const int écart = int(*n) - int(niveauArtisan);
-    return programme().Configuration().imglst_CouleurCraft->ListImages(numéroBadge(écart));
+    // The badges are the picture list of the settings screen.
+    const auto* badges = dynamic_cast<const ImageList*>(
+        écranNommé(QStringLiteral("frm_Configuration")).contrôle(QStringLiteral("imglst_CouleurCraft")));
+    return badges->ListImages(numéroBadge(écart));
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
-// The two procedures that several screens share.
+// The level badge that every calculator shows. (The module's other procedure, the basket's buyer
+// list, is in basket/liste_commandes.h.)
 #include <QString>
 
 #include <cstdint>
@@ -16,9 +17,5 @@ void AfficherCouleurNiveau(const QString& niveau, int16_t niveauArtisan, Image* 
 void AfficherCouleurNiveau(const QString& niveau, int16_t niveauArtisan, PictureBox* image);
 // The badge number, 1 to 7, for a gap d = level needed − crafter level.
 int numéroBadge(int écart);
-
-// Refills the basket screen's order chooser with the buyers of the whole basket and sets its text
-// to "Nouvelle commande".
-void RemplirListeCommandes();
 
 }  // namespace Affichage

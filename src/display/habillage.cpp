@@ -1,24 +1,10 @@
-// The skins and the screen-size layout: the home screen's handlers of its hidden boxes txt_Skin
-// and txt_Résolution, and what they share.
+// The skins and the screen-size layout: what the skin and layout handlers of the home screen
+// share (the screens a skin dresses, its folders and tables, the size in force).
 #include "display/habillage.h"
 
-#include "basket/frm_Panier.h"
-#include "crafts/magic/frm_ArtisanatsMagiques.h"
-#include "crafts/manual/frm_Archerie.h"
-#include "crafts/manual/frm_ArmesLégendaires.h"
-#include "crafts/manual/frm_ArtisanatsManuels.h"
-#include "crafts/secondary/frm_ArtisanatsSecondaires.h"
-#include "display/mise_en_page.h"
-#include "platform/controls/form.h"
 #include "platform/db/database.h"
-#include "platform/dialogs/dialogues.h"
-#include "platform/pictures/images.h"
+#include "platform/dossier/dossier_programme.h"
 #include "platform/texte/citation.h"
-#include "shell/frm_Accueil.h"
-#include "shell/frm_Configuration.h"
-#include "shell/frm_News.h"
-#include "shell/frm_Statut.h"
-#include "shell/programme.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -160,9 +146,8 @@ void définirTailleEnVigueur(const QString& taille)
 }
 
 namespace {
-QString cheminÀLaTaille(const QString& relatif)
+QString cheminÀLaTaille(const QString& dossier, const QString& relatif)
 {
-    const QString dossier = variables().DossierSkin;
     if (dossier.isEmpty() || sansBlancs(gTaille).isEmpty())
         return {};
     const QString chemin = dossier + sansBlancs(gTaille) + u'/' + relatif;
@@ -170,13 +155,13 @@ QString cheminÀLaTaille(const QString& relatif)
 }
 }  // namespace
 
-QString cheminDuLook(const QString& relatif)
+QString cheminDuLook(const QString& dossierSkin, const QString& relatif)
 {
-    const QString propre = cheminÀLaTaille(relatif);
+    const QString propre = cheminÀLaTaille(dossierSkin, relatif);
     return propre.isEmpty() ? cheminProgramme(relatif) : propre;
 }
 
-bool lookÀLaTaille() { return !cheminÀLaTaille(QStringLiteral("Interface")).isEmpty(); }
+bool lookÀLaTaille(const QString& dossierSkin) { return !cheminÀLaTaille(dossierSkin, QStringLiteral("Interface")).isEmpty(); }
 
 int àLaTaille(int twips) { return int(std::lround(twips * gEnVigueur.x)); }
 
@@ -226,177 +211,4 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
     return std::nullopt;
 }
 
-Form* écranDuProgramme(const QString& nom)
-{
-    Programme& p = programme();
-    if (nom == u"frm_Accueil")
-        return &p.Accueil();
-    if (nom == u"frm_Configuration")
-        return &p.Configuration();
-    if (nom == u"frm_ArtisanatsManuels")
-        return &p.ArtisanatsManuels();
-    if (nom == u"frm_Archerie")
-        return &p.Archerie();
-    if (nom == u"frm_ArtisanatsMagiques")
-        return &p.ArtisanatsMagiques();
-    if (nom == u"frm_ArtisanatsSecondaires")
-        return &p.ArtisanatsSecondaires();
-    if (nom == u"frm_Panier")
-        return &p.Panier();
-    if (nom == u"frm_Statut")
-        return &p.Statut();
-    if (nom == u"frm_ArmesLégendaires")
-        return &p.ArmesLégendaires();
-    if (nom == u"frm_News")
-        return &p.News();
-    return nullptr;
-}
-
 }  // namespace Habillage
-
-using namespace Habillage;
-
-namespace {
-
-// The skin database for one step: the connection held for the whole change when there is one,
-// else one of the step's own, closed at its end.
-class BaseDuSkin {
-public:
-    explicit BaseDuSkin(Variables& v) : m_v(v)
-    {
-        if (!v.BaseSecondaire || v.BaseSecondaire->chemin() != v.CheminBaseSkin)
-            m_propre.emplace(v.BaseSecondaire, v.CheminBaseSkin, &v.EnregSecondaire);
-    }
-    db::Database* operator->() const { return m_v.BaseSecondaire.get(); }
-    db::Database& operator*() const { return *m_v.BaseSecondaire; }
-
-private:
-    Variables& m_v;
-    std::optional<db::BaseOuverte> m_propre;
-};
-
-}  // namespace
-
-// ----- The home screen's skin and layout handlers -----
-
-void frm_Accueil::txt_Skin_Change()
-{
-    if (txt_Résolution->Text().isEmpty())
-        return;
-    // A skin that cannot be applied changes nothing; the settings screen says why before it
-    // writes the box.
-    std::unique_ptr<db::Database> ouverte;
-    if (vérifier(txt_Skin->Text(), txt_Résolution->Text(), &ouverte))
-        return;
-    // The skin database read by the check serves the pictures and the layout, then closes.
-    Variables& v = variables();
-    const db::BaseOuverte base(v.BaseSecondaire, std::move(ouverte), &v.EnregSecondaire);
-    AppliquerSkin();
-    // When the layout of the size in force could not be applied, the new skin lays it out.
-    if (!m_miseEnPageAppliquée)
-        MettreEnPage();
-}
-
-void frm_Accueil::txt_Résolution_Change()
-{
-    std::unique_ptr<db::Database> ouverte;
-    if (const auto manque = vérifier(txt_Skin->Text(), txt_Résolution->Text(), &ouverte)) {
-        m_miseEnPageAppliquée = false;
-        Dialogues::courants().MsgBox(*manque + QStringLiteral(" Les écrans gardent leur présentation d'origine."));
-        return;
-    }
-    Variables& v = variables();
-    const db::BaseOuverte base(v.BaseSecondaire, std::move(ouverte), &v.EnregSecondaire);
-    AppliquerSkin();
-    MettreEnPage();
-}
-
-void frm_Accueil::MettreEnPage()
-{
-    const int16_t nombre = int16_t(programme().fenêtres().chargées().size());
-    const bool avant = lookÀLaTaille();
-    définirTailleEnVigueur(txt_Résolution->Text());
-    for (IndexFeuille = 0; IndexFeuille < nombre; ++IndexFeuille)
-        AppliquerRésolution(IndexFeuille);
-    m_miseEnPageAppliquée = true;
-    // The emblems and the banners shown take those drawn for the new size (or, back at a size
-    // without its own, the program's).
-    if (!avant && !lookÀLaTaille())
-        return;
-    const QString royaume = variables().RoyaumeActif;
-    for (const QString& r : {QStringLiteral("Albion"), QStringLiteral("Hibernia"), QStringLiteral("Midgard")})
-        if (Image* e = emblème(r))
-            e->setPicture(LoadPicture(cheminEmblème(r, r == royaume)));
-    for (Form* f : programme().fenêtres().chargées())
-        if (auto* bannière = dynamic_cast<Image*>(f->contrôle(QStringLiteral("img_Bannière"))); bannière && !bannière->Picture().isNull())
-            bannière->setPicture(LoadPicture(cheminBannière(royaume)));
-}
-
-void frm_Accueil::DéfinirDossierImages(const QString& écran)
-{
-    Variables& v = variables();
-    v.RequêteGlobale = QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?");
-    v.EnregSecondaire = v.BaseSecondaire->OpenRecordset(v.RequêteGlobale, {écran});
-    v.EnregSecondaire->MoveFirst();
-    const bool commun = !v.EnregSecondaire->Eof() && estCommun(v.EnregSecondaire->Fields(QStringLiteral("Commun")).texte());
-    v.DossierImages = v.DossierSkin + (commun ? QStringLiteral("Commun") : sansBlancs(txt_Résolution->Text())) + u'/';
-    v.EnregSecondaire->Close();
-    v.EnregSecondaire.reset();
-}
-
-void frm_Accueil::AppliquerSkin()
-{
-    Variables& v = variables();
-    const QString skin = txt_Skin->Text();
-    v.DossierSkin = dossierSkin(skin) + u'/';
-    v.CheminBaseSkin = cheminBaseSkin(skin);
-    const BaseDuSkin base(v);
-    for (const ÉcranHabillé& e : écrans()) {
-        DéfinirDossierImages(e.nom);
-        Form* f = écranDuProgramme(e.nom);
-        // A missing picture leaves the control's picture as it was. Pictures are read when first
-        // shown: a screen that is never opened costs no reading.
-        for (const ImageÉcran& i : e.images(v.RoyaumeActif)) {
-            if (i.contrôle.isEmpty())
-                f->setPictureFichier(v.DossierImages + i.fichier);
-            else if (auto* b = dynamic_cast<CommandButton*>(f->contrôle(i.contrôle)))
-                b->setPictureFichier(v.DossierImages + i.fichier);
-        }
-        if (e.nom == u"frm_Statut")
-            v.DossierStatut = v.DossierImages + QStringLiteral("Statut/");
-    }
-}
-
-void frm_Accueil::AppliquerRésolution(int16_t indexFeuille)
-{
-    Variables& v = variables();
-    const auto& chargées = programme().fenêtres().chargées();
-    if (indexFeuille < 0 || size_t(indexFeuille) >= chargées.size())
-        return;
-    Form& S = *chargées[size_t(indexFeuille)];
-    const QString N = S.Name();
-    const BaseDuSkin base(v);
-    v.EnregSecondaire = base->OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {N},
-                                            db::Snapshot);
-    // A screen without its row, its table or its own row keeps its layout.
-    if (v.EnregSecondaire->Eof())
-        return;
-    const QString T = tableRésolution(N, estCommun(v.EnregSecondaire->Fields(QStringLiteral("Commun")).texte()),
-                                      txt_Résolution->Text());
-    if (!base->existeTable(T))
-        return;
-    // The table is read once; each name takes its row of the lowest Num.
-    const QHash<QString, LigneRésolution> lignes = lignesParNom(*base, T);
-    const auto propre = lignes.constFind(N);
-    if (propre == lignes.cend())
-        return;
-    if (const auto l = propre->nombre(Colonne::Width); l && *l > 0 && propre->drapeau(Colonne::ChangeWidth))
-        S.setWidth(int(*l));
-    if (const auto h = propre->nombre(Colonne::Height); h && *h > 0 && propre->drapeau(Colonne::ChangeHeight))
-        S.setHeight(int(*h));
-    for (Contrôle* c : S.Controls()) {
-        const auto l = lignes.constFind(c->Name());
-        if (l != lignes.cend())
-            appliquerLigne(*c, *l);
-    }
-}

@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-class Form;
 namespace db {
 class Database;
 }
@@ -61,10 +60,11 @@ void définirTailleEnVigueur(const QString& taille);
 int àLaTaille(int twips);
 
 // A picture of the look kept in the program's folder (a realm's emblem or banner, "Interface/…"):
-// the skin's own, drawn for the size in force, when its size folder has it, else the program's.
-QString cheminDuLook(const QString& relatif);
-// Whether the size in force has pictures of the look of its own in the current skin.
-bool lookÀLaTaille();
+// the skin's own (dossierSkin, the folder of the skin in force, with its final "/"), drawn for the
+// size in force, when its size folder has it, else the program's.
+QString cheminDuLook(const QString& dossierSkin, const QString& relatif);
+// Whether the size in force has pictures of the look of its own in that skin.
+bool lookÀLaTaille(const QString& dossierSkin);
 
 // The skin folder and database of a skin, in the program's folder.
 QString dossierSkin(const QString& skin);
@@ -77,8 +77,5 @@ QString cheminBaseSkin(const QString& skin);
 // When it can, and ouverte is given, the skin database it read stays open there for the caller.
 std::optional<QString> vérifier(const QString& skin, const QString& taille,
                                 std::unique_ptr<db::Database>* ouverte = nullptr);
-
-// The screen of that name, loaded if it was not yet; none for a name that is not one of the ten.
-Form* écranDuProgramme(const QString& nom);
 
 }  // namespace Habillage

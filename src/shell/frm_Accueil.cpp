@@ -1,12 +1,12 @@
 #include "shell/frm_Accueil.h"
 
 #include "basket/frm_Panier.h"
+#include "basket/liste_commandes.h"
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
 #include "crafts/manual/frm_Archerie.h"
 #include "crafts/manual/frm_ArmesLégendaires.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "crafts/secondary/frm_ArtisanatsSecondaires.h"
-#include "display/affichage.h"
 #include "display/habillage.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
@@ -19,12 +19,13 @@
 
 QString cheminEmblème(const QString& royaume, bool ombré)
 {
-    return Habillage::cheminDuLook(QStringLiteral("Interface/Ecu%1%2.gif").arg(royaume, ombré ? QStringLiteral("Ombre") : QString()));
+    return Habillage::cheminDuLook(variables().DossierSkin,
+                                   QStringLiteral("Interface/Ecu%1%2.gif").arg(royaume, ombré ? QStringLiteral("Ombre") : QString()));
 }
 
 QString cheminBannière(const QString& royaume)
 {
-    return Habillage::cheminDuLook(QStringLiteral("Interface/Bannière%1.gif").arg(royaume));
+    return Habillage::cheminDuLook(variables().DossierSkin, QStringLiteral("Interface/Bannière%1.gif").arg(royaume));
 }
 
 QString cheminIcôneRoyaume(const QString& royaume)

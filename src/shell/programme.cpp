@@ -30,6 +30,9 @@ Programme::Programme(const QString& dossier, Dialogues* dialogues)
         throw std::logic_error("one program at a time");
     gCourant = this;
     Dialogues::définir(dialogues);
+    définirDossierProgramme(dossier);
+    etat::définirVariables(&m_variables);
+    m_fenêtres->définirFabrique([this](const QString& nom) { return écranNommé(nom); });
 }
 
 Programme::~Programme()
@@ -48,6 +51,8 @@ Programme::~Programme()
     m_fenêtres.reset();
     db::oublierLiaisonsDeSession();
     Dialogues::définir(nullptr);
+    etat::définirVariables(nullptr);
+    oublierDossierProgramme();
     gCourant = nullptr;
 }
 
@@ -82,6 +87,26 @@ frm_Statut& Programme::Statut() { return écran(m_statut); }
 frm_ArmesLégendaires& Programme::ArmesLégendaires() { return écran(m_armesLégendaires); }
 frm_News& Programme::News() { return écran(m_news); }
 
+Form* Programme::écranNommé(const QString& nom)
+{
+    static const std::pair<const char16_t*, Form& (*)(Programme&)> écrans[] = {
+        {u"frm_Accueil", [](Programme& p) -> Form& { return p.Accueil(); }},
+        {u"frm_Configuration", [](Programme& p) -> Form& { return p.Configuration(); }},
+        {u"frm_ArtisanatsManuels", [](Programme& p) -> Form& { return p.ArtisanatsManuels(); }},
+        {u"frm_Archerie", [](Programme& p) -> Form& { return p.Archerie(); }},
+        {u"frm_ArtisanatsMagiques", [](Programme& p) -> Form& { return p.ArtisanatsMagiques(); }},
+        {u"frm_ArtisanatsSecondaires", [](Programme& p) -> Form& { return p.ArtisanatsSecondaires(); }},
+        {u"frm_Panier", [](Programme& p) -> Form& { return p.Panier(); }},
+        {u"frm_Statut", [](Programme& p) -> Form& { return p.Statut(); }},
+        {u"frm_ArmesLégendaires", [](Programme& p) -> Form& { return p.ArmesLégendaires(); }},
+        {u"frm_News", [](Programme& p) -> Form& { return p.News(); }},
+    };
+    for (const auto& [n, écran] : écrans)
+        if (nom == QStringView(n))
+            return &écran(*this);
+    return nullptr;
+}
+
 bool Programme::démarrer()
 {
     const bool ok = evenements::exécuter([this] { Accueil(); });
@@ -104,5 +129,3 @@ void Programme::terminer()
         f->QWidget::hide();
     QCoreApplication::exit(0);
 }
-
-QString cheminProgramme(const QString& relatif) { return Programme::courant().dossier() + u'/' + relatif; }

@@ -1,13 +1,15 @@
 #pragma once
 // The running program: its folder, its program-wide variables and its ten screens, each made
-// and loaded the first time it is used and never closed.
-#include "platform/db/database.h"
+// and loaded the first time it is used, by its accessor or by its name, and never closed.
+#include "etat/variables.h"
+#include "platform/dossier/dossier_programme.h"
 
 #include <QString>
 
 #include <memory>
 
 class Dialogues;
+class Form;
 class Fenêtres;
 class frm_Accueil;
 class frm_Configuration;
@@ -19,24 +21,6 @@ class frm_Panier;
 class frm_Statut;
 class frm_ArmesLégendaires;
 class frm_News;
-
-// Program-wide state shared by the screens.
-struct Variables {
-    QString RoyaumeActif;
-    QString DossierSkin;
-    QString DossierImages;
-    QString DossierStatut;
-    QString CheminArtisanatRoyaume;
-    QString CheminConfig;
-    QString CheminBaseSkin;
-    QString CheminPanier;
-    QString CheminArtisanatAlchimie;
-    std::unique_ptr<db::Database> BaseGlobale;
-    std::unique_ptr<db::Recordset> EnregGlobal;
-    QString RequêteGlobale;
-    std::unique_ptr<db::Database> BaseSecondaire;
-    std::unique_ptr<db::Recordset> EnregSecondaire;
-};
 
 class Programme {
 public:
@@ -77,6 +61,8 @@ public:
 private:
     template <class F>
     F& écran(std::unique_ptr<F>& place);
+    // The screen of that name, made and loaded if it was not yet; none for another name.
+    Form* écranNommé(const QString& nom);
 
     QString m_dossier;
     Variables m_variables;
@@ -95,8 +81,5 @@ private:
     std::unique_ptr<frm_News> m_news;
 };
 
-// Shortcuts for the screens' code.
+// Shortcut for the shell's code. variables() and cheminProgramme() come with this header.
 inline Programme& programme() { return Programme::courant(); }
-inline Variables& variables() { return Programme::courant().variables(); }
-// A file or folder of the program's folder: P + "/" + relative path.
-QString cheminProgramme(const QString& relatif);

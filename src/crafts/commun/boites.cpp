@@ -2,6 +2,7 @@
 
 #include "crafts/commun/conventions.h"
 #include "platform/controls/controles.h"
+#include "platform/controls/form.h"
 
 namespace commun {
 
@@ -20,22 +21,13 @@ TextBox* BoîteChiffre(Form* f, const QString& nom, int left, int top, const QSt
     return b;
 }
 
-QString NomNuméroté(const char* préfixe, int numéro) { return QString::fromUtf8(préfixe) + QString::number(numéro); }
-
-void ViderLignesMatériaux(std::span<TextBox* const> noms, std::span<TextBox* const> types,
-                          std::span<TextBox* const> quantités, std::span<TextBox* const> prixUnitaires,
-                          std::span<TextBox* const> prixLignes)
+void ChoixSansSaisie(Form* f)
 {
-    for (TextBox* b : noms)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : types)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : quantités)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : prixUnitaires)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : prixLignes)
-        b->setText(TexteNeutre::Nombre);
+    for (Contrôle* c : f->Controls())
+        if (auto* choix = dynamic_cast<ComboBox*>(c))
+            choix->setSaisieLibre(false);
 }
+
+QString NomNuméroté(const char* préfixe, int numéro) { return QString::fromUtf8(préfixe) + QString::number(numéro); }
 
 }  // namespace commun

@@ -17,6 +17,26 @@ Compte LireCompte(const QString& texte) { return nombres::entier16(texte); }
 
 Compte LireCompte(const TextBox* boîte) { return LireCompte(boîte->Text()); }
 
+Compte LireEntierAuMoins(const QString& texte, int minimum)
+{
+    const std::optional<double> v = nombres::réel(texte);
+    if (!v || !std::isfinite(*v) || *v != std::floor(*v) || *v < minimum || *v > 32767)
+        return std::nullopt;
+    return int16_t(*v);
+}
+
+Compte LireNombreObjets(const TextBox* boîte) { return LireEntierAuMoins(boîte->Text(), 1); }
+
+Compte LireEssais(const TextBox* boîte) { return LireEntierAuMoins(boîte->Text(), 0); }
+
+Chiffre LirePrixSaisi(const TextBox* boîte)
+{
+    const Chiffre m = LireMontant(boîte);
+    if (!m || *m < Montant())
+        return std::nullopt;
+    return m;
+}
+
 bool dansLaPlage(Montant m) { return m.valide(); }
 
 Chiffre somme(Chiffre a, Chiffre b)

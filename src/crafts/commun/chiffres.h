@@ -39,6 +39,15 @@ Chiffre LireMontant(const TextBox* boîte);
 Compte LireCompte(const QString& texte);
 Compte LireCompte(const TextBox* boîte);
 
+// What the person types as a batch: a count of objects is a whole number of at least 1, extra
+// tries a whole number of at least 0, a typed price an amount of at least 0. Anything else
+// ("-5", "-0", "0,00001", "2,5", "abc") is nothing, as a text that is not a number.
+Compte LireNombreObjets(const TextBox* boîte);
+Compte LireEssais(const TextBox* boîte);
+Chiffre LirePrixSaisi(const TextBox* boîte);
+// A whole number of the locale from `minimum` to 32767, or nothing.
+Compte LireEntierAuMoins(const QString& texte, int minimum);
+
 // The range of amounts: |x| below 10^11. A result outside it is nothing.
 bool dansLaPlage(Montant m);
 Chiffre somme(Chiffre a, Chiffre b);

@@ -1,5 +1,6 @@
 #include "crafts/commun/conventions.h"
 
+#include "crafts/commun/lecture_recette.h"
 #include "platform/numbers/nombres.h"
 
 namespace commun {
@@ -63,10 +64,8 @@ void ChercherMatériau(TextBox* type, TextBox* nom, TextBox* prix, const ObjetRe
         QStringLiteral("SELECT \"Nom\", \"Prix\" FROM \"Matériaux_Classique\" WHERE \"Type\" = ? AND \"Degré\" = ?"),
         {type->Text(), int(objet.numDegré)}, db::Snapshot);
     if (rs->Eof())
-        throw db::Erreur(QStringLiteral("Le matériau de type %1 au degré %2 est absent de la base %3.")
-                             .arg(type->Text())
-                             .arg(objet.numDegré)
-                             .arg(base.chemin().section(u'/', -1)));
+        throw AbsentDeLaBase(QStringLiteral("Le matériau de type %1 au degré %2 est absent").arg(type->Text()).arg(objet.numDegré),
+                             base);
     const QString nomMatériau = rs->Fields(QStringLiteral("Nom")).texte();
     const QString prixMatériau = rs->Fields(QStringLiteral("Prix")).montant().texte();
     nom->setText(nomMatériau);
@@ -81,7 +80,7 @@ QString TerminaisonRoyaume(const QString& nomStocké, const QString& royaume, db
                                          .arg(db::identifiant(royaume)),
                                      {nomStocké}, db::Snapshot);
     if (rs->Eof())
-        throw db::Erreur(QStringLiteral("Le matériau « %1 » est absent de la base d'alchimie.").arg(nomStocké));
+        throw AbsentDeLaBase(QStringLiteral("Le matériau « %1 » est absent").arg(nomStocké), alchimie);
     const QString stocké = rs->Fields(QStringLiteral("Nom")).texte();
     return stocké.left(stocké.size() - 1) + rs->Fields(QStringLiteral("Terminaison")).texte();
 }

@@ -1,5 +1,7 @@
 #include "crafts/commun/gemme.h"
 
+#include "crafts/commun/lecture_recette.h"
+
 namespace commun {
 
 std::optional<std::array<int16_t, 3>> QuantitésGemme(int numDegré, int coefQté2)
@@ -16,9 +18,8 @@ MatériauGemme PoussièreDuDegré(int numDegré, db::Database& royaume)
     auto rs = royaume.OpenRecordset(QStringLiteral("SELECT * FROM \"Matériaux_Arcanes\" WHERE \"Degré\" = ?"),
                                     {numDegré}, db::Snapshot);
     if (rs->Eof())
-        throw db::Erreur(QStringLiteral("La poussière du degré %1 est absente des matériaux d'arcanes de la base %2.")
-                             .arg(numDegré)
-                             .arg(royaume.chemin().section(u'/', -1)));
+        throw AbsentDeLaBase(QStringLiteral("La poussière du degré %1 est absente des matériaux d'arcanes").arg(numDegré),
+                             royaume);
     return {rs->Fields(QStringLiteral("Nom")).texte(), rs->Fields(QStringLiteral("Prix")).montant()};
 }
 

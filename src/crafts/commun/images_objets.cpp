@@ -1,8 +1,9 @@
 #include "crafts/commun/images_objets.h"
 
+#include "etat/variables.h"
 #include "platform/controls/controles.h"
+#include "platform/dossier/dossier_programme.h"
 #include "platform/pictures/images.h"
-#include "shell/programme.h"
 
 namespace commun {
 

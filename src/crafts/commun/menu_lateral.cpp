@@ -1,9 +1,8 @@
 #include "crafts/commun/menu_lateral.h"
 
+#include "etat/configuration.h"
 #include "platform/controls/explorerbar.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
 
 namespace commun {
 
@@ -15,11 +14,11 @@ GroupeMenu GroupePanier()
 
 void ConstruireMenu(ExplorerBar* barre, std::initializer_list<GroupeMenu> groupes)
 {
-    frm_Configuration& configuration = programme().Configuration();
+    const etat::ImagesRéglages images = etat::ImagesDesRéglages();
     barre->setRedraw(false);
     barre->setAnimation(false);
-    barre->setImageListSmall(configuration.imglst_CraftPetit->hIml());
-    barre->setImageListLarge(configuration.imglst_CraftGrand->hIml());
+    barre->setImageListSmall(images.imglst_CraftPetit->hIml());
+    barre->setImageListLarge(images.imglst_CraftGrand->hIml());
     const int gris = 100 + 256 * 100 + 65536 * 100;
     for (const GroupeMenu& g : groupes) {
         ExplorerBarGroup* groupe = barre->ajouterGroupe(g.clé, g.titre);
@@ -34,7 +33,7 @@ void ConstruireMenu(ExplorerBar* barre, std::initializer_list<GroupeMenu> groupe
         }
         if (g.groupeArtisanat) {
             groupe->setFiligrane(1, 2);
-            groupe->setPicture(configuration.pct_Logo->Picture());
+            groupe->setPicture(images.pct_Logo->Picture());
         }
     }
     barre->setRedraw(true);

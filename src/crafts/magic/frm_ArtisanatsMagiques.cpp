@@ -5,11 +5,11 @@
 #include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/ligne_materiau.h"
 #include "crafts/commun/menu_lateral.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Accueil.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
+#include "etat/configuration.h"
+#include "etat/variables.h"
 
 #include <QFont>
 
@@ -61,18 +61,9 @@ TextBox* texteVerrouillé(Form* f, const QString& nom, int left, int top, int wi
     return b;
 }
 
-// One material row: name, "x", quantity, "=", row price, and the hidden unit price, all with
-// their neutral texts.
-struct Rangée {
-    TextBox* nom;
-    Label* x;
-    TextBox* quantité;
-    Label* égal;
-    TextBox* prix;
-    TextBox* unitaire;
-};
-
-Rangée rangée(Form* f, const std::array<const char*, 6>& préfixes, int numéro, int y)
+// One material row made in place: name, "x", quantity, "=", row price, and the hidden unit price,
+// all with their neutral texts.
+LigneMatériau rangée(Form* f, const std::array<const char*, 6>& préfixes, int numéro, int y)
 {
     auto nom = [&](int k) { return NomNuméroté(préfixes[k], numéro); };
     return {texteVerrouillé(f, nom(0), kColNom, y, kLargeurNom),
@@ -93,6 +84,7 @@ frm_ArtisanatsMagiques::frm_ArtisanatsMagiques() : Form(QStringLiteral("frm_Arti
     ConstruireContrôles();
 
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    ChoixSansSaisie(this);
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     Bar_Menus->ItemClick = [this](ExplorerBarItem& e) { Bar_Menus_ItemClick(e); };
 
@@ -198,11 +190,11 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
     // Materials.
     lbl_AlchimieMatériaux = titre(this, QStringLiteral("lbl_AlchimieMatériaux"), QStringLiteral("Matériaux"), kX + 120, 2580);
     for (int i = 0; i < 6; ++i) {
-        const Rangée r = rangée(this, {"txt_Ingdt", "lbl_IngdtX", "txt_IngdtQté", "lbl_Ingdt", "txt_PrixIngdt",
-                                       "txt_PrixIngdtUnitaire"},
-                                i + 1, 2880 + i * kLigne);
+        const LigneMatériau& r = m_ingrédients[i] = rangée(
+            this, {"txt_Ingdt", "lbl_IngdtX", "txt_IngdtQté", "lbl_Ingdt", "txt_PrixIngdt", "txt_PrixIngdtUnitaire"}, i + 1,
+            2880 + i * kLigne);
         txt_Ingdt[i] = r.nom, lbl_IngdtX[i] = r.x, txt_IngdtQté[i] = r.quantité, lbl_Ingdt[i] = r.égal;
-        txt_PrixIngdt[i] = r.prix, txt_PrixIngdtUnitaire[i] = r.unitaire;
+        txt_PrixIngdt[i] = r.prix, txt_PrixIngdtUnitaire[i] = r.prixUnitaire;
     }
 
     // Needed object.
@@ -215,11 +207,11 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
         new Label(this, QStringLiteral("lbl_AlchimieObjetSupNiveauCraft"), QString(), kColNom + 780, 5790, 720);
     img_AlchimieObjetSupNiveau = new Image(this, QStringLiteral("img_AlchimieObjetSupNiveau"), kColNom + 1560, 5700, 360, 360);
     for (int i = 0; i < 4; ++i) {
-        const Rangée r = rangée(this, {"txt_MatSup", "lbl_MatSupX", "txt_MatSupQté", "lbl_MatSup", "txt_PrixMatSup",
-                                       "txt_PrixMatSuptUnitaire"},
-                                i + 1, 6120 + i * kLigne);
+        const LigneMatériau& r = m_objetSup.lignes[i] = rangée(
+            this, {"txt_MatSup", "lbl_MatSupX", "txt_MatSupQté", "lbl_MatSup", "txt_PrixMatSup", "txt_PrixMatSuptUnitaire"},
+            i + 1, 6120 + i * kLigne);
         txt_MatSup[i] = r.nom, lbl_MatSupX[i] = r.x, txt_MatSupQté[i] = r.quantité, lbl_MatSup[i] = r.égal;
-        txt_PrixMatSup[i] = r.prix, txt_PrixMatSuptUnitaire[i] = r.unitaire;
+        txt_PrixMatSup[i] = r.prix, txt_PrixMatSuptUnitaire[i] = r.prixUnitaire;
     }
     lbl_NbAlchimieObjetSup = new Label(this, QStringLiteral("lbl_NbAlchimieObjetSup"), QStringLiteral("Nb :"), kColNom, 7590);
     txt_NbAlchimieObjetSup = chiffre(this, QStringLiteral("txt_NbAlchimieObjetSup"), kColNom + 480, 7560, kLargeurQté,
@@ -228,6 +220,17 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
                                                 QStringLiteral("Prix coûtant :"), kColX - 600, 7590);
     txt_AlchimieObjetSUpPrixCoûtant =
         chiffre(this, QStringLiteral("txt_AlchimieObjetSUpPrixCoûtant"), kColPrix, 7560, kLargeurPrix, TexteNeutre::Nombre);
+    m_objetSup.cadre = shp_AlchimieObjetSup;
+    m_objetSup.titre = lbl_AlchimieObjetSup;
+    m_objetSup.nom = txt_AlchimieObjetSup;
+    m_objetSup.image = img_AlchimieObjetSup;
+    m_objetSup.étiquetteNiveau = lbl_AlchimieObjetSupNiveau;
+    m_objetSup.niveau = lbl_AlchimieObjetSupNiveauCraft;
+    m_objetSup.badge = img_AlchimieObjetSupNiveau;
+    m_objetSup.étiquetteNombre = lbl_NbAlchimieObjetSup;
+    m_objetSup.nombre = txt_NbAlchimieObjetSup;
+    m_objetSup.étiquettePrix = lbl_AlchimieObjetSUpPrixCoûtant;
+    m_objetSup.prix = txt_AlchimieObjetSUpPrixCoûtant;
 
     // Alchemy characteristics.
     constexpr int kÉtiquette = kDroite + 120, kBoîte = kDroite + 1320, kLargeurBoîte = kFin - 120 - kBoîte;
@@ -335,6 +338,7 @@ void frm_ArtisanatsMagiques::ConstruireContrôles()
     // Hidden value boxes.
     txt_IcôneAlchimie = BoîteCachée(this, QStringLiteral("txt_IcôneAlchimie"));
     txt_AlchimieIconeObjetSup = BoîteCachée(this, QStringLiteral("txt_AlchimieIconeObjetSup"));
+    m_objetSup.icône = txt_AlchimieIconeObjetSup;
     txt_IcôneArcanes = BoîteCachée(this, QStringLiteral("txt_IcôneArcanes"));
     txt_Degré = BoîteCachée(this, QStringLiteral("txt_Degré"));
     txt_ArcanesCoefQté2 = BoîteCachée(this, QStringLiteral("txt_ArcanesCoefQté2"));
@@ -365,78 +369,78 @@ void frm_ArtisanatsMagiques::Form_Load()
 void frm_ArtisanatsMagiques::Bar_Menus_ItemClick(ExplorerBarItem& élément)
 {
     const QString caption = élément.Caption();
-    if (caption == u"Arcanes") {
-        lbl_Artisanat->setCaption(QStringLiteral("Arcanes"));
-        pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(9));
-        AfficherAlchimie(false);
-        AfficherArcanes(true);
-    } else if (caption == u"Alchimie") {
-        lbl_Artisanat->setCaption(QStringLiteral("Alchimie"));
-        pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(10));
-        AfficherAlchimie(true);
-        AfficherArcanes(false);
-    } else if (caption == VoirLePanier) {
-        programme().Panier().Show();
-    }
+    if (caption == u"Arcanes")
+        MontrerPanneau(false);
+    else if (caption == u"Alchimie")
+        MontrerPanneau(true);
+    else if (caption == VoirLePanier)
+        écranPanier().Show();
 }
 
-bool frm_ArtisanatsMagiques::PanneauAlchimie() const { return lbl_Artisanat->Caption() == u"Alchimie"; }
+// The panel in force, its title and picture, then its blocks.
+void frm_ArtisanatsMagiques::MontrerPanneau(bool alchimie)
+{
+    m_panneau = alchimie ? Panneau::Alchimie : Panneau::Arcanes;
+    lbl_Artisanat->setCaption(alchimie ? QStringLiteral("Alchimie") : QStringLiteral("Arcanes"));
+    pct_Artisanat->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(alchimie ? 10 : 9));
+    AfficherAlchimie(alchimie);
+    AfficherArcanes(!alchimie);
+}
 
 // ----- Activation -----
 
 void frm_ArtisanatsMagiques::Form_Activate()
 {
     Variables& v = variables();
-    frm_Configuration& configuration = programme().Configuration();
+    MontrerPanneau(true);
 
-    lbl_Artisanat->setCaption(QStringLiteral("Alchimie"));
-    pct_Artisanat->setPicture(configuration.imglst_CraftGrand->ListImages(10));
-    AfficherAlchimie(true);
-    AfficherArcanes(false);
+    const BoîtesRéglages alchimie = BoîtesDuMétier(QStringLiteral("Alchimie"));
+    const BoîtesRéglages arcanes = BoîtesDuMétier(QStringLiteral("Arcanes"));
+    NiveauAlchimie = LireRéglage(alchimie.niveau, QStringLiteral("Niveau"), alchimie.métier);
+    MargeAlchimie = LireRéglage(alchimie.marge, QStringLiteral("Marge"), alchimie.métier);
+    NiveauArcanes = LireRéglage(arcanes.niveau, QStringLiteral("Niveau"), arcanes.métier);
+    MargeArcanes = LireRéglage(arcanes.marge, QStringLiteral("Marge"), arcanes.métier);
+    EssaiArcanes = LireRéglage(arcanes.essai, QStringLiteral("Essai"), arcanes.métier);
 
-    NiveauAlchimie = LireRéglage(configuration.txt_NiveauAlchimie);
-    MargeAlchimie = LireRéglage(configuration.txt_MargeAlchimie);
-    NiveauArcanes = LireRéglage(configuration.txt_NiveauArcanes);
-    MargeArcanes = LireRéglage(configuration.txt_MargeArcanes);
-    EssaiArcanes = LireRéglage(configuration.txt_EssaiArcanes);
+    // Each list is read whole before it is emptied: a file that cannot be read leaves it as it was.
+    auto lire = [&v](db::Database& base, const QString& requête, const QString& champ) {
+        v.RequêteGlobale = requête;
+        QStringList entrées;
+        auto rs = base.OpenRecordset(v.RequêteGlobale, {}, db::Snapshot);
+        for (; !rs->Eof(); rs->MoveNext())
+            entrées << rs->Fields(champ).texte();
+        return entrées;
+    };
+    auto remplir = [](ComboBox* liste, const QStringList& entrées) {
+        liste->Clear();
+        liste->AddItems(entrées);
+    };
 
     ViderChoixAlchimie(1);
-    cbo_Produit->Clear();
+    QStringList produits;
     {
-        Connexion alchimie(m_alchimie, v.CheminArtisanatAlchimie);
-        v.RequêteGlobale = QStringLiteral("SELECT Nom FROM Produits");
-        auto rs = alchimie->OpenRecordset(v.RequêteGlobale, {}, db::Snapshot);
-        for (; !rs->Eof(); rs->MoveNext())
-            cbo_Produit->AddItem(rs->Fields(QStringLiteral("Nom")).texte());
+        Connexion base(m_alchimie, v.CheminArtisanatAlchimie);
+        produits = lire(*base, QStringLiteral("SELECT Nom FROM Produits"), QStringLiteral("Nom"));
     }
+    remplir(cbo_Produit, produits);
 
     ViderChoixArcanes(1);
-    cbo_TypeGemmes->Clear();
-    cbo_TypeBonus->Clear();
-    cbo_DegréGemmes->Clear();
-    Connexion royaume(m_royaume, v.CheminArtisanatRoyaume);
-    const struct {
-        const char* requête;
-        ComboBox* liste;
-        const char* champ;
-    } listes[] = {
-        {"SELECT Nom FROM Arcanes_Produits", cbo_TypeGemmes, "Nom"},
-        {"SELECT Nom FROM Arcanes_Bonus", cbo_TypeBonus, "Nom"},
-        {"SELECT DegréType1 FROM Degrés_Arcanes", cbo_DegréGemmes, "DegréType1"},
-    };
-    for (const auto& l : listes) {
-        v.RequêteGlobale = QString::fromUtf8(l.requête);
-        auto rs = royaume->OpenRecordset(v.RequêteGlobale, {}, db::Snapshot);
-        const QString champ = QString::fromUtf8(l.champ);
-        for (; !rs->Eof(); rs->MoveNext())
-            l.liste->AddItem(rs->Fields(champ).texte());
+    QStringList types, bonus, degrés;
+    {
+        Connexion royaume(m_royaume, v.CheminArtisanatRoyaume);
+        types = lire(*royaume, QStringLiteral("SELECT Nom FROM Arcanes_Produits"), QStringLiteral("Nom"));
+        bonus = lire(*royaume, QStringLiteral("SELECT Nom FROM Arcanes_Bonus"), QStringLiteral("Nom"));
+        degrés = lire(*royaume, QStringLiteral("SELECT DegréType1 FROM Degrés_Arcanes"), QStringLiteral("DegréType1"));
     }
+    remplir(cbo_TypeGemmes, types);
+    remplir(cbo_TypeBonus, bonus);
+    remplir(cbo_DegréGemmes, degrés);
 }
 
 void frm_ArtisanatsMagiques::cmd_Retour_Click()
 {
     Hide();
-    programme().Accueil().Show();
+    écranNommé(QStringLiteral("frm_Accueil")).Show();
 }
 
 // ----- Panels -----
@@ -487,13 +491,12 @@ void frm_ArtisanatsMagiques::RéinitialiserChamps()
         ~Fin() { drapeau = avant; }
     } fin{m_enRéinitialisation, déjà};
 
-    ViderLignesMatériaux(txt_Ingdt, {}, txt_IngdtQté, txt_PrixIngdtUnitaire, txt_PrixIngdt);
+    ViderLignes(m_ingrédients);
     txt_AlchimieObjetSup->setText(TexteNeutre::Nom);
     for (TextBox* b : {txt_PrixReventeAlchimie, txt_PrixCoûtantAlchimie, txt_PrixVenteAlchimie})
         b->setText(TexteNeutre::Nombre);
     txt_NbObjetAlchimie->setText(TexteNeutre::Compte);
-    ViderLignesMatériaux(txt_MatSup, {}, txt_MatSupQté, txt_PrixMatSuptUnitaire, txt_PrixMatSup);
-    txt_AlchimieObjetSUpPrixCoûtant->setText(TexteNeutre::Nombre);
+    m_objetSup.vider();
     txt_NbAlchimieObjetSup->setText(TexteNeutre::Compte);
     for (TextBox* b : {txt_ArcanesPrixRevente, txt_ArcanesPrixCoûtant, txt_ArcanesPrixVente, txt_ArcanesPrixCoûtantTotal,
                        txt_ArcanesPrixVenteTotal})
@@ -506,6 +509,13 @@ void frm_ArtisanatsMagiques::RéinitialiserChamps()
         b->setText(TexteNeutre::Nombre);
     // A row whose unit price was "0" already kept the lock of the previous recipe.
     DéciderToutesSaisies();
+}
+
+// What a load that finds no recipe leaves beside the reset's figures: no level and no badge.
+void frm_ArtisanatsMagiques::NiveauNeutre()
+{
+    lbl_NiveauAlchimie->setCaption(QString());
+    img_NiveauAlchimie->setPicture(QPixmap());
 }
 
 void frm_ArtisanatsMagiques::ViderChoixArcanes(int niveau)

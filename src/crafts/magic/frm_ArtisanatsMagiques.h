@@ -2,20 +2,25 @@
 // The magic crafts calculator: alchemy (potions, dyes, poisons, item effects, read from the alchemy
 // database) and spellcraft (gems, read from the realm database). Two panels take the same place on
 // the screen, one at a time; the crafted object's level, the six material rows and the needed
-// object are shared by both. The caption of lbl_Artisanat ("Alchimie" or "Arcanes") is the panel in
-// force.
+// object are shared by both. The panel in force is a member, shown as the caption of lbl_Artisanat
+// ("Alchimie" or "Arcanes").
 //
 // The definition is spread over four files: this screen's frame (controls, side menu, activation,
 // panels, resets), its alchemy choosers and recipe, its row prices and figures with the basket
 // line, and its spellcraft choosers and gem recipe.
 #include "crafts/commun/chiffres.h"
 #include "crafts/commun/connexion.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/ligne_materiau.h"
+#include "crafts/commun/objet_necessaire.h"
+#include "crafts/commun/porte_panier.h"
+#include "crafts/commun/recette_chargee.h"
+#include "crafts/commun/reglages.h"
 #include "platform/controls/explorerbar.h"
 #include "platform/controls/form.h"
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class frm_ArtisanatsMagiques : public Form {
 public:
@@ -183,9 +188,9 @@ public:
     void txt_ArcanesNbEssais_Change();
     void txt_ArcanesNbObjet_Change();
 
-    // The settings read at the last activation; nothing where the settings box held no 16-bit
-    // whole number.
-    commun::Compte NiveauAlchimie, MargeAlchimie, NiveauArcanes, MargeArcanes, EssaiArcanes;
+    // The settings read at the last activation, with the texts they were read from; no value where
+    // the settings box held no 16-bit whole number.
+    commun::Réglage NiveauAlchimie, MargeAlchimie, NiveauArcanes, MargeArcanes, EssaiArcanes;
 
 protected:
     void fermetureDemandée() override { cmd_Retour_Click(); }
@@ -197,14 +202,16 @@ private:
     void AfficherArcanes(bool visible);
     void RéinitialiserChamps();
     void ViderChoixArcanes(int niveau);
-    bool PanneauAlchimie() const;
+    void MontrerPanneau(bool alchimie);
+    bool PanneauAlchimie() const { return m_panneau == Panneau::Alchimie; }
+    // The crafted object's level text and badge of no recipe.
+    void NiveauNeutre();
 
     // Alchemy.
     void ViderChoixAlchimie(int niveau);
     void txt_Ingdt_Change(int i);
     void txt_MatSup_Change(int i);
     void txt_AlchimieObjetSup_Change();
-    void ChargerObjetNécessaire(db::Database& alchimie);
     void RemplirListe(const QString& requête, const QVariantList& paramètres, ComboBox* liste, const QString& champ);
     bool AfficherChamp(const QString& requête, const QVariantList& paramètres, TextBox* boîte, const QString& champ);
     bool AfficherChamp(const QString& requête, const QVariantList& paramètres, ComboBox* liste, const QString& champ);
@@ -231,15 +238,25 @@ private:
     bool ChargerGemme();
     QString NomGemme() const;
     QString NomObjetAlchimie() const;
+    // The chooser entries a load of each panel reads its recipe by.
+    QStringList EntréesAlchimie() const;
+    QStringList EntréesArcanes() const;
+    // The row prices the person can type into now, as a refusal names them.
+    std::vector<commun::Saisie> PrixSaisis() const;
 
     // The databases of one action: the outermost handler opens them, the handlers it runs share
     // them.
     commun::ConnexionPartagée m_alchimie;
     commun::ConnexionPartagée m_royaume;
 
-    // Each panel knows whether its figures belong to a loaded recipe, and its name.
+    // The rows laid over the materials' controls, and the panel over the needed object's.
+    std::array<commun::LigneMatériau, 6> m_ingrédients;
+    commun::PanneauObjetNécessaire m_objetSup;
+    // The panel in force: none until the first activation.
+    enum class Panneau { Aucun, Alchimie, Arcanes };
+    Panneau m_panneau = Panneau::Aucun;
+    // The recipe whose figures each panel shows.
     commun::RecetteChargée m_recetteAlchimie, m_recetteArcanes;
-    QString m_nomAlchimie, m_nomGemme;
     // While the full reset writes its neutral texts, no figure is computed: the reset writes them.
     bool m_enRéinitialisation = false;
     // The loss of one failed try, between the steps of CalculerPrixArcanes.

@@ -4,15 +4,16 @@
 
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/filtre.h"
+#include "crafts/commun/lecture_recette.h"
+#include "crafts/commun/objet_necessaire.h"
 #include "display/habillage.h"
-#include "shell/programme.h"
+#include "etat/variables.h"
 
 using namespace commun;
 
 namespace {
 
 const QString kEffetsÀDéclenchement = QStringLiteral("Effets à déclenchement");
-const QString kBarresDeMétal = QStringLiteral("Barres de métal");
 
 // The effect words of each detail, added in this order after the four of every detail.
 QStringList motsEffet(const QString& détail)
@@ -34,8 +35,6 @@ QStringList motsEffet(const QString& détail)
 // The columns of ingredient i (0 to 5) of an R_AlchimieObjet row: "Matériaux", then
 // "Matériaux_1" to "Matériaux_5".
 QString tableMatériau(int i) { return i == 0 ? QStringLiteral("Matériaux") : QStringLiteral("Matériaux_%1").arg(i); }
-
-QString texteCompte(const db::Valeur& v) { return nombres::texteEntier(v.entier16()); }
 
 }  // namespace
 
@@ -102,72 +101,69 @@ void frm_ArtisanatsMagiques::cbo_Type_Click()
         cbo_Objet->AddItem(rs->Fields(QStringLiteral("ListeObjets.Nom")).texte());
 }
 
-// The recipe load. A name typed into a chooser that matches no recipe loads nothing: the figures
-// stay at the reset's texts and the panel has no recipe to put in the basket.
+// The recipe load. Choosers that name no recipe load nothing: the figures stay at the reset's
+// texts, with no level, and the panel has no recipe to put in the basket.
 void frm_ArtisanatsMagiques::cbo_Objet_Click()
 {
     RéinitialiserChamps();
     Connexion alchimie(m_alchimie, variables().CheminArtisanatAlchimie);
+    const QStringList entrées = EntréesAlchimie();
     auto rs = alchimie->OpenRecordset(
         QStringLiteral("SELECT * FROM \"R_AlchimieObjet\" WHERE \"Produits.Nom\" = ? AND \"ProduitsDétaillés.Nom\" = ? "
                        "AND \"ListeObjets.Nom\" = ?"),
-        {cbo_Produit->Text(), cbo_ProduitDétaillé->Text(), cbo_Objet->Text()}, db::Snapshot);
-    if (rs->Eof())
+        {entrées[0], entrées[1], entrées[2]}, db::Snapshot);
+    if (rs->Eof()) {
+        NiveauNeutre();
         return;
-    auto champ = [&rs](const QString& nom) { return rs->Fields(nom); };
-
-    lbl_NiveauAlchimie->setCaption(texteCompte(champ(QStringLiteral("NiveauCraft"))));
-    txt_IcôneAlchimie->setText(champ(QStringLiteral("Icône")).texte());
-    for (int i = 0; i < 6; ++i) {
-        const QString table = tableMatériau(i);
-        txt_Ingdt[i]->setText(champ(table + QStringLiteral(".Nom")).texte());
-        txt_IngdtQté[i]->setText(i == 0 ? QStringLiteral("1") : texteCompte(champ(QStringLiteral("Qté%1").arg(i + 1))));
-        txt_PrixIngdtUnitaire[i]->setText(champ(table + QStringLiteral(".Prix")).montant().texte());
     }
-    txt_NiveauObjet->setText(champ(QStringLiteral("Niveau")).texte());
-    txt_EffetObjet->setText(champ(QStringLiteral("Effets.Nom")).texte());
-    txt_DuréeObjet->setText(champ(QStringLiteral("Durée")).texte());
-    txt_ValeurObjet->setText(champ(QStringLiteral("Valeur")).texte());
-    txt_RésistObjet->setText(champ(QStringLiteral("Résistance")).texte());
-    txt_ChargesObjet->setText(champ(QStringLiteral("Charges")).texte());
-    txt_AlchimieObjetSup->setText(champ(QStringLiteral("NomObjet")).texte());
-    txt_NbAlchimieObjetSup->setText(texteCompte(champ(QStringLiteral("NbObjet"))));
-    txt_PrixReventeAlchimie->setText(champ(QStringLiteral("Revente")).montant().texte());
+    const LectureRecette r(*rs);
 
-    if (cbo_Produit->Text() == kEffetsÀDéclenchement)
-        txt_Ingdt[0]->setText(TerminaisonRoyaume(txt_Ingdt[0]->Text(), variables().RoyaumeActif, *alchimie));
-    if (!txt_AlchimieObjetSup->Text().isEmpty())
-        ChargerObjetNécessaire(*alchimie);
+    // What the load writes last is read first: a realm ending or a needed object missing from the
+    // data abandons the load before its rows are written.
+    const bool effets = entrées[0] == kEffetsÀDéclenchement;
+    const QString premier = r.nom(tableMatériau(0) + QStringLiteral(".Nom"));
+    const QString premierDuRoyaume =
+        effets ? TerminaisonRoyaume(premier, variables().RoyaumeActif, *alchimie) : premier;
+    const QString nécessaire = r.texte(QStringLiteral("NomObjet"));
+    std::optional<ObjetNécessaire> objet;
+    if (!nécessaire.isEmpty()) {
+        objet = LireObjetNécessaire(nécessaire, *alchimie);
+        if (!objet)
+            throw AbsentDeLaBase(QStringLiteral("L'objet nécessaire « %1 » est absent").arg(nécessaire), *alchimie);
+    }
 
-    AfficherBadge(lbl_NiveauAlchimie->Caption(), NiveauAlchimie, img_NiveauAlchimie);
+    lbl_NiveauAlchimie->setCaption(r.niveau(QStringLiteral("NiveauCraft")));
+    txt_IcôneAlchimie->setText(r.icône(QStringLiteral("Icône")));
+    for (int i = 0; i < 6; ++i)
+        m_ingrédients[i].écrire(i == 0 ? r.matériauCompté(tableMatériau(i), TexteNeutre::Compte)
+                                       : r.matériau(tableMatériau(i), QStringLiteral("Qté%1").arg(i + 1)));
+    txt_NiveauObjet->setText(r.texte(QStringLiteral("Niveau")));
+    txt_EffetObjet->setText(r.texte(QStringLiteral("Effets.Nom")));
+    txt_DuréeObjet->setText(r.texte(QStringLiteral("Durée")));
+    txt_ValeurObjet->setText(r.texte(QStringLiteral("Valeur")));
+    txt_RésistObjet->setText(r.texte(QStringLiteral("Résistance")));
+    txt_ChargesObjet->setText(r.texte(QStringLiteral("Charges")));
+    txt_AlchimieObjetSup->setText(nécessaire);
+    txt_NbAlchimieObjetSup->setText(r.quantité(QStringLiteral("NbObjet")));
+    txt_PrixReventeAlchimie->setText(r.prix(QStringLiteral("Revente")));
+
+    if (effets)
+        txt_Ingdt[0]->setText(premierDuRoyaume);
+    if (objet)
+        m_objetSup.écrire(*objet);
+
+    AfficherBadge(lbl_NiveauAlchimie->Caption(), NiveauAlchimie.valeur, img_NiveauAlchimie);
     if (!txt_AlchimieObjetSup->Text().isEmpty())
-        AfficherBadge(lbl_AlchimieObjetSupNiveauCraft->Caption(), NiveauAlchimie, img_AlchimieObjetSupNiveau);
+        AfficherBadge(lbl_AlchimieObjetSupNiveauCraft->Caption(), NiveauAlchimie.valeur, img_AlchimieObjetSupNiveau);
     // The lock of each row follows the names and unit prices just loaded.
     DéciderToutesSaisies();
     CalculerPrixAlchimie();
-    m_nomAlchimie = NomObjetAlchimie();
-    m_recetteAlchimie.charger();
+    m_recetteAlchimie.charger(entrées);
 }
 
-// The needed object named by txt_AlchimieObjetSup: its level, icon and first four materials.
-void frm_ArtisanatsMagiques::ChargerObjetNécessaire(db::Database& alchimie)
+QStringList frm_ArtisanatsMagiques::EntréesAlchimie() const
 {
-    const QString nom = txt_AlchimieObjetSup->Text();
-    auto rs = alchimie.OpenRecordset(QStringLiteral("SELECT * FROM \"R_AlchimieObjet\" WHERE \"ListeObjets.Nom\" = ?"),
-                                     {nom}, db::Snapshot);
-    if (rs->Eof())
-        throw db::Erreur(QStringLiteral("L'objet nécessaire « %1 » est absent de la base d'alchimie.").arg(nom));
-    lbl_AlchimieObjetSupNiveauCraft->setCaption(texteCompte(rs->Fields(QStringLiteral("NiveauCraft"))));
-    txt_AlchimieIconeObjetSup->setText(rs->Fields(QStringLiteral("Icône")).texte());
-    for (int i = 0; i < 4; ++i) {
-        const QString table = tableMatériau(i);
-        txt_MatSup[i]->setText(rs->Fields(table + QStringLiteral(".Nom")).texte());
-        txt_MatSupQté[i]->setText(i == 0 ? QStringLiteral("1")
-                                         : texteCompte(rs->Fields(QStringLiteral("Qté%1").arg(i + 1))));
-        txt_PrixMatSuptUnitaire[i]->setText(rs->Fields(table + QStringLiteral(".Prix")).montant().texte());
-    }
-    if (txt_MatSup[0]->Text().left(15) == kBarresDeMétal)
-        txt_MatSup[0]->setText(TerminaisonRoyaume(txt_MatSup[0]->Text(), variables().RoyaumeActif, alchimie));
+    return {cbo_Produit->Text(), cbo_ProduitDétaillé->Text(), cbo_Objet->Text()};
 }
 
 QString frm_ArtisanatsMagiques::NomObjetAlchimie() const
@@ -179,36 +175,11 @@ QString frm_ArtisanatsMagiques::NomObjetAlchimie() const
 
 // ----- Rows, needed object and characteristics shown by their texts -----
 
-void frm_ArtisanatsMagiques::txt_Ingdt_Change(int i)
-{
-    Montrer({txt_Ingdt[i], txt_IngdtQté[i], lbl_IngdtX[i], lbl_Ingdt[i], txt_PrixIngdt[i]},
-            txt_Ingdt[i]->Text() != MarqueurAucun);
-}
+void frm_ArtisanatsMagiques::txt_Ingdt_Change(int i) { m_ingrédients[i].montrerSelonNom(); }
 
-void frm_ArtisanatsMagiques::txt_MatSup_Change(int i)
-{
-    if (txt_AlchimieObjetSup->Text().isEmpty())
-        return;
-    Montrer({txt_MatSup[i], txt_MatSupQté[i], lbl_MatSupX[i], lbl_MatSup[i], txt_PrixMatSup[i]},
-            txt_MatSup[i]->Text() != MarqueurAucun);
-}
+void frm_ArtisanatsMagiques::txt_MatSup_Change(int i) { m_objetSup.montrerLigne(i); }
 
-void frm_ArtisanatsMagiques::txt_AlchimieObjetSup_Change()
-{
-    const bool visible = !txt_AlchimieObjetSup->Text().isEmpty();
-    Montrer({shp_AlchimieObjetSup, lbl_AlchimieObjetSup, txt_AlchimieObjetSup}, visible);
-    for (const auto* rangée : {&txt_MatSup, &txt_MatSupQté, &txt_PrixMatSup})
-        for (TextBox* b : *rangée)
-            b->setVisible(visible);
-    for (const auto* rangée : {&lbl_MatSupX, &lbl_MatSup})
-        for (Label* l : *rangée)
-            l->setVisible(visible);
-    txt_AlchimieIconeObjetSup->setText(QString());
-    Montrer({lbl_AlchimieObjetSupNiveau, lbl_AlchimieObjetSupNiveauCraft, img_AlchimieObjetSupNiveau,
-             img_AlchimieObjetSup, lbl_AlchimieObjetSUpPrixCoûtant, txt_AlchimieObjetSUpPrixCoûtant,
-             txt_NbAlchimieObjetSup, lbl_NbAlchimieObjetSup},
-            visible);
-}
+void frm_ArtisanatsMagiques::txt_AlchimieObjetSup_Change() { m_objetSup.montrerSelonNom(); }
 
 // ----- Realm-database utilities of the spellcraft choosers -----
 

@@ -4,7 +4,9 @@
 
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/gemme.h"
-#include "shell/programme.h"
+#include "crafts/commun/lecture_recette.h"
+#include "crafts/commun/objet_necessaire.h"
+#include "etat/variables.h"
 
 #include <algorithm>
 
@@ -13,6 +15,27 @@ using namespace commun;
 namespace {
 
 const QString kTrophés = QStringLiteral("Gemmes pour trophés");
+
+// The extra materials 1 to 3 (index 0 to 2) of a gem recipe row.
+QString tableSupplément(int i) { return QStringLiteral("Matériaux_Arcanes_%1").arg(i + 2); }
+
+// A gem that a gem recipe needs, by its sub-type: its stored level (no degree added), its icon,
+// and its extras as the needed object's rows 1 to 3 (1, then QtéSup twice); row 4 has none.
+ObjetNécessaire gemmeNécessaire(const QString& sousType, db::Database& royaume)
+{
+    auto rs = royaume.OpenRecordset(
+        QStringLiteral("SELECT * FROM \"R_ArcanesObjets\" WHERE \"Arcanes_ProduitsDétaillés.Nom\" = ? ORDER BY \"Num\""),
+        {sousType}, db::Snapshot);
+    if (rs->Eof())
+        throw AbsentDeLaBase(QStringLiteral("La gemme nécessaire « %1 » est absente").arg(sousType), royaume);
+    const LectureRecette r(*rs);
+    const QString qtéSup = r.quantité(QStringLiteral("QtéSup"));
+    return {r.niveau(QStringLiteral("NiveauCraft")),
+            r.icône(QStringLiteral("Icône")),
+            {r.matériauCompté(tableSupplément(0), TexteNeutre::Compte), r.matériauCompté(tableSupplément(1), qtéSup),
+             r.matériauCompté(tableSupplément(2), qtéSup),
+             Matériau{MarqueurAucun, TexteNeutre::Nombre, TexteNeutre::Nombre}}};
+}
 
 db::Erreur familleInvalide(const QString& famille)
 {
@@ -36,6 +59,13 @@ QString frm_ArtisanatsMagiques::ColonneDegré() const
     if (famille.isEmpty() || !std::all_of(famille.begin(), famille.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         throw familleInvalide(famille);
     return db::identifiant(QStringLiteral("DegréType") + famille);
+}
+
+// The gem side names the gem and its degree; the bonus side's type and value find its recipe.
+QStringList frm_ArtisanatsMagiques::EntréesArcanes() const
+{
+    return {cbo_TypeGemmes->Text(), cbo_SousTypeGemmes->Text(), cbo_DegréGemmes->Text(), cbo_TypeBonus->Text(),
+            cbo_SousTypeBonus->Text()};
 }
 
 QString frm_ArtisanatsMagiques::NomGemme() const
@@ -194,16 +224,18 @@ void frm_ArtisanatsMagiques::ChoisirDegré(ComboBox* degrés, bool côtéGemme)
                       {cbo_DegréBonus->Text()}, cbo_DegréGemmes, QStringLiteral("DegréType1"));
     }
     const bool chargée = ChargerGemme();
-    AfficherBadge(lbl_NiveauAlchimie->Caption(), NiveauArcanes, img_NiveauAlchimie);
+    if (chargée)
+        AfficherBadge(lbl_NiveauAlchimie->Caption(), NiveauArcanes.valeur, img_NiveauAlchimie);
+    else
+        NiveauNeutre();
     CalculerPrixArcanes();
-    if (chargée) {
-        m_nomGemme = NomGemme();
-        m_recetteArcanes.charger();
-    }
+    if (chargée)
+        m_recetteArcanes.charger(EntréesArcanes());
 }
 
-// The gem recipe of the chosen degree. False when the choosers name no recipe (a text typed into
-// one of them, or two sides that no longer describe one gem): nothing is loaded then.
+// The gem recipe of the chosen degree. False when the choosers name no recipe (two sides that do
+// not describe one gem): nothing is loaded then. Everything the recipe needs is read before the
+// first box is written: a row missing from the data abandons the load before its rows change.
 bool frm_ArtisanatsMagiques::ChargerGemme()
 {
     Connexion royaume(m_royaume, variables().CheminArtisanatRoyaume);
@@ -215,92 +247,69 @@ bool frm_ArtisanatsMagiques::ChargerGemme()
     auto rs = royaume->OpenRecordset(QStringLiteral("SELECT * FROM \"R_ArcanesObjets\" "
                                                     "WHERE \"Arcanes_Bonus.Nom\" = ? AND \"Bonus\" = ? ORDER BY \"Num\""),
                                      {cbo_TypeBonus->Text(), cbo_SousTypeBonus->Text()}, db::Snapshot);
-    if (rs->Eof() || rs->Fields(QStringLiteral("Arcanes_Produits.Nom")).texte() != cbo_TypeGemmes->Text()
-        || rs->Fields(QStringLiteral("Arcanes_ProduitsDétaillés.Nom")).texte() != cbo_SousTypeGemmes->Text())
+    const QString type = cbo_TypeGemmes->Text();
+    const QString sousType = cbo_SousTypeGemmes->Text();
+    if (rs->Eof() || rs->Fields(QStringLiteral("Arcanes_Produits.Nom")).texte() != type
+        || rs->Fields(QStringLiteral("Arcanes_ProduitsDétaillés.Nom")).texte() != sousType)
         return false;
-    auto champ = [&rs](const char* nom) { return rs->Fields(QString::fromUtf8(nom)); };
+    const LectureRecette r(*rs);
+    auto nombre = [&rs](const char* champ) { return int(rs->Fields(QString::fromUtf8(champ)).entier16()); };
 
     const int numéro = degré->Fields(QStringLiteral("NuméroDegré")).entier16();
-    txt_ArcanesPrixRevente->setText(degré->Fields(QStringLiteral("PrixRevente")).montant().texte());
-
-    txt_Ingdt[1]->setText(champ("Matériaux_Arcanes.Nom").texte());
-    txt_ArcanesCoefQté2->setText(nombres::texteEntier(champ("CoefQté2").entier16()));
-    txt_Ingdt[2]->setText(champ("Matériaux_Arcanes_1.Nom").texte());
-    lbl_NiveauAlchimie->setCaption(QString::number(NiveauParDegré(champ("NiveauCraft").entier16(), numéro)));
-    const auto quantités = QuantitésGemme(numéro, *LireCompte(txt_ArcanesCoefQté2));
+    const QString coefQté2 = r.quantité(QStringLiteral("CoefQté2"));
+    const auto quantités = QuantitésGemme(numéro, nombre("CoefQté2"));
     if (!quantités)
         throw db::Erreur(QStringLiteral("Les quantités de la gemme %1 au degré %2 dépassent 32767.")
                              .arg(NomGemme())
                              .arg(numéro));
+    const bool trophée = type == kTrophés;
+    const std::optional<MatériauGemme> poussière =
+        trophée ? std::nullopt : std::optional<MatériauGemme>(PoussièreDuDegré(numéro, *royaume));
+    const QString nécessaire = r.texte(QStringLiteral("NomObjet"));
+    const std::optional<ObjetNécessaire> objet =
+        nécessaire.isEmpty() ? std::nullopt : std::optional<ObjetNécessaire>(gemmeNécessaire(nécessaire, *royaume));
+
+    txt_ArcanesPrixRevente->setText(LectureRecette(*degré).prix(QStringLiteral("PrixRevente")));
+    txt_Ingdt[1]->setText(r.nom(QStringLiteral("Matériaux_Arcanes.Nom")));
+    txt_ArcanesCoefQté2->setText(coefQté2);
+    txt_Ingdt[2]->setText(r.nom(QStringLiteral("Matériaux_Arcanes_1.Nom")));
+    lbl_NiveauAlchimie->setCaption(QString::number(NiveauParDegré(nombre("NiveauCraft"), numéro)));
     for (int i = 0; i < 3; ++i)
         txt_IngdtQté[i]->setText(nombres::texteEntier((*quantités)[i]));
-    txt_PrixIngdtUnitaire[1]->setText(champ("Matériaux_Arcanes.Prix").montant().texte());
-    txt_PrixIngdtUnitaire[2]->setText(champ("Matériaux_Arcanes_1.Prix").montant().texte());
+    txt_PrixIngdtUnitaire[1]->setText(r.prix(QStringLiteral("Matériaux_Arcanes.Prix")));
+    txt_PrixIngdtUnitaire[2]->setText(r.prix(QStringLiteral("Matériaux_Arcanes_1.Prix")));
 
-    const QString type = cbo_TypeGemmes->Text();
-    const QString sousType = cbo_SousTypeGemmes->Text();
-    const bool trophée = type == kTrophés;
     if (trophée || sousType == u"Eclatante" || sousType == u"Eclatant" || sousType == u"Délicate" || sousType == u"Délicat") {
-        const char* noms[] = {"Matériaux_Arcanes_2.Nom", "Matériaux_Arcanes_3.Nom", "Matériaux_Arcanes_4.Nom"};
-        const char* prix[] = {"Matériaux_Arcanes_2.Prix", "Matériaux_Arcanes_3.Prix", "Matériaux_Arcanes_4.Prix"};
-        const int qtéSup = champ("QtéSup").entier16();
+        const int qtéSup = nombre("QtéSup");
         const int quantité = sousType == u"Eclatant" ? numéro * 6 + qtéSup : qtéSup;
         for (int i = 0; i < 3; ++i)
-            txt_Ingdt[3 + i]->setText(champ(noms[i]).texte());
+            txt_Ingdt[3 + i]->setText(r.nom(tableSupplément(i) + QStringLiteral(".Nom")));
         for (int i = 0; i < 3; ++i)
             txt_IngdtQté[3 + i]->setText(nombres::texteEntier(quantité));
         // "1" first, so that the row is priced with its new name and quantity even when the price
         // equals the previous text.
         for (int i = 0; i < 3; ++i) {
             txt_PrixIngdtUnitaire[3 + i]->setText(QStringLiteral("1"));
-            txt_PrixIngdtUnitaire[3 + i]->setText(champ(prix[i]).montant().texte());
+            txt_PrixIngdtUnitaire[3 + i]->setText(r.prix(tableSupplément(i) + QStringLiteral(".Prix")));
         }
     } else {
         for (int i = 3; i < 6; ++i)
             txt_Ingdt[i]->setText(MarqueurAucun);
     }
-    txt_AlchimieObjetSup->setText(champ("NomObjet").texte());
-    txt_NbAlchimieObjetSup->setText(nombres::texteEntier(champ("NbObjet").entier16()));
+    txt_AlchimieObjetSup->setText(nécessaire);
+    txt_NbAlchimieObjetSup->setText(r.quantité(QStringLiteral("NbObjet")));
 
     if (trophée) {
         txt_Ingdt[0]->setText(MarqueurAucun);
         txt_PrixIngdtUnitaire[0]->setText(TexteNeutre::Nombre);
     } else {
-        const MatériauGemme poussière = PoussièreDuDegré(numéro, *royaume);
-        txt_Ingdt[0]->setText(poussière.nom);
-        txt_PrixIngdtUnitaire[0]->setText(poussière.prix.texte());
+        txt_Ingdt[0]->setText(poussière->nom);
+        txt_PrixIngdtUnitaire[0]->setText(poussière->prix.texte());
     }
 
-    const QString nécessaire = txt_AlchimieObjetSup->Text();
-    if (!nécessaire.isEmpty()) {
-        auto objet = royaume->OpenRecordset(
-            QStringLiteral("SELECT * FROM \"R_ArcanesObjets\" WHERE \"Arcanes_ProduitsDétaillés.Nom\" = ? ORDER BY \"Num\""),
-            {nécessaire}, db::Snapshot);
-        if (objet->Eof())
-            throw db::Erreur(QStringLiteral("La gemme nécessaire « %1 » est absente de la table R_ArcanesObjets.")
-                                 .arg(nécessaire));
-        auto sup = [&objet](const char* nom) { return objet->Fields(QString::fromUtf8(nom)); };
-        lbl_AlchimieObjetSupNiveauCraft->setCaption(nombres::texteEntier(sup("NiveauCraft").entier16()));
-        txt_AlchimieIconeObjetSup->setText(sup("Icône").texte());
-        const QString qtéSup = nombres::texteEntier(sup("QtéSup").entier16());
-        const struct {
-            const char* nom;
-            const char* prix;
-            QString quantité;
-        } rangs[] = {
-            {"Matériaux_Arcanes_2.Nom", "Matériaux_Arcanes_2.Prix", QStringLiteral("1")},
-            {"Matériaux_Arcanes_3.Nom", "Matériaux_Arcanes_3.Prix", qtéSup},
-            {"Matériaux_Arcanes_4.Nom", "Matériaux_Arcanes_4.Prix", qtéSup},
-        };
-        for (int i = 0; i < 3; ++i) {
-            txt_MatSup[i]->setText(sup(rangs[i].nom).texte());
-            txt_MatSupQté[i]->setText(rangs[i].quantité);
-            txt_PrixMatSuptUnitaire[i]->setText(sup(rangs[i].prix).montant().texte());
-        }
-        txt_MatSup[3]->setText(MarqueurAucun);
-        txt_MatSupQté[3]->setText(TexteNeutre::Nombre);
-        txt_PrixMatSuptUnitaire[3]->setText(TexteNeutre::Nombre);
-        AfficherBadge(lbl_AlchimieObjetSupNiveauCraft->Caption(), NiveauArcanes, img_AlchimieObjetSupNiveau);
+    if (objet) {
+        m_objetSup.écrire(*objet);
+        AfficherBadge(lbl_AlchimieObjetSupNiveauCraft->Caption(), NiveauArcanes.valeur, img_AlchimieObjetSupNiveau);
     }
     // The lock of each row follows the names and unit prices just loaded.
     DéciderToutesSaisies();

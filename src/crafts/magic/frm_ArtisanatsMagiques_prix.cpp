@@ -3,9 +3,8 @@
 #include "crafts/magic/frm_ArtisanatsMagiques.h"
 
 #include "crafts/commun/conventions.h"
-#include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
-#include "shell/programme.h"
+#include "etat/variables.h"
 
 using namespace commun;
 
@@ -19,24 +18,15 @@ bool vautZéro(const TextBox* b)
 
 // The row price of a quantity and a unit price: "0" when both are empty, otherwise their product
 // (nothing when either is not a number).
-QString prixLigne(const TextBox* quantité, const TextBox* unitaire)
+QString prixLigne(const LigneMatériau& l)
 {
-    if (quantité->Text().isEmpty() && unitaire->Text().isEmpty())
+    if (l.quantité->Text().isEmpty() && l.prixUnitaire->Text().isEmpty())
         return TexteNeutre::Nombre;
-    return texte(produit(LireMontant(unitaire), LireMontant(quantité)));
+    return texte(l.prixCalculé());
 }
 
 // A sale price box (a double) read as an amount: rounded to four decimals.
 Chiffre venteArrondie(const TextBox* b) { return arrondi(nombres::réel(b->Text())); }
-
-template <std::size_t N>
-Chiffre sommeDes(const std::array<TextBox*, N>& boîtes)
-{
-    Chiffre total = Montant();
-    for (const TextBox* b : boîtes)
-        total = somme(total, LireMontant(b));
-    return total;
-}
 
 }  // namespace
 
@@ -44,7 +34,7 @@ Chiffre sommeDes(const std::array<TextBox*, N>& boîtes)
 
 void frm_ArtisanatsMagiques::txt_PrixIngdtUnitaire_Change(int i)
 {
-    txt_PrixIngdt[i]->setText(prixLigne(txt_IngdtQté[i], txt_PrixIngdtUnitaire[i]));
+    txt_PrixIngdt[i]->setText(prixLigne(m_ingrédients[i]));
     DéciderSaisieIngrédient(i);
 }
 
@@ -77,7 +67,7 @@ void frm_ArtisanatsMagiques::txt_PrixIngdt_Change(int i)
 
 void frm_ArtisanatsMagiques::txt_PrixMatSuptUnitaire_Change(int i)
 {
-    txt_PrixMatSup[i]->setText(prixLigne(txt_MatSupQté[i], txt_PrixMatSuptUnitaire[i]));
+    txt_PrixMatSup[i]->setText(prixLigne(m_objetSup.lignes[i]));
     if (i == 1)
         DéciderSaisieObjetSup();
 }
@@ -91,7 +81,7 @@ void frm_ArtisanatsMagiques::txt_PrixMatSup2_Change()
         return;
     if (PanneauAlchimie())
         CalculerPrixAlchimie();
-    else if (lbl_Artisanat->Caption() == u"Arcanes")
+    else if (m_panneau == Panneau::Arcanes)
         CalculerPrixArcanes();
 }
 
@@ -100,8 +90,7 @@ void frm_ArtisanatsMagiques::txt_PrixMatSup2_Change()
 // The needed objects: their count × the sum of their four rows, written into its box.
 Chiffre frm_ArtisanatsMagiques::CoûtObjetNécessaire()
 {
-    const Chiffre coût = produit(sommeDes(txt_PrixMatSup), LireCompte(txt_NbAlchimieObjetSup));
-    Écrire(txt_AlchimieObjetSUpPrixCoûtant, coût);
+    Écrire(txt_AlchimieObjetSUpPrixCoûtant, m_objetSup.coût());
     return LireMontant(txt_AlchimieObjetSUpPrixCoûtant);
 }
 
@@ -109,9 +98,9 @@ void frm_ArtisanatsMagiques::CalculerPrixAlchimie()
 {
     if (m_enRéinitialisation)
         return;
-    const Chiffre objets = somme(CoûtObjetNécessaire(), sommeDes(txt_PrixIngdt));
-    Écrire(txt_PrixCoûtantAlchimie, produit(objets, LireCompte(txt_NbObjetAlchimie)));
-    Écrire(txt_PrixVenteAlchimie, avecMarge(LireMontant(txt_PrixCoûtantAlchimie), MargeAlchimie));
+    const Chiffre objets = somme(CoûtObjetNécessaire(), SommeDesPrix(m_ingrédients));
+    Écrire(txt_PrixCoûtantAlchimie, produit(objets, LireNombreObjets(txt_NbObjetAlchimie)));
+    Écrire(txt_PrixVenteAlchimie, avecMarge(LireMontant(txt_PrixCoûtantAlchimie), MargeAlchimie.valeur));
 }
 
 // One gem, its failed tries, the number made, and everything together. The cost of one gem is
@@ -120,22 +109,22 @@ void frm_ArtisanatsMagiques::CalculerPrixArcanes()
 {
     if (m_enRéinitialisation)
         return;
-    Écrire(txt_ArcanesPrixCoûtant, somme(CoûtObjetNécessaire(), sommeDes(txt_PrixIngdt)));
+    Écrire(txt_ArcanesPrixCoûtant, somme(CoûtObjetNécessaire(), SommeDesPrix(m_ingrédients)));
     const Chiffre coût = LireMontant(txt_ArcanesPrixCoûtant);
-    Écrire(txt_ArcanesPrixVente, avecMarge(coût, MargeArcanes));
+    Écrire(txt_ArcanesPrixVente, avecMarge(coût, MargeArcanes.valeur));
 
     const Chiffre perte = différence(coût, LireMontant(txt_ArcanesPrixRevente));
     TexteTemp = texte(perte);
-    const Compte essais = LireCompte(txt_ArcanesNbEssais);
+    const Compte essais = LireEssais(txt_ArcanesNbEssais);
     Écrire(txt_ArcanesPrixCoûtantQualité, somme(coût, produit(LireMontant(TexteTemp), essais)));
-    std::optional<double> pertesVendues = avecMarge(LireMontant(TexteTemp), EssaiArcanes);
+    std::optional<double> pertesVendues = avecMarge(LireMontant(TexteTemp), EssaiArcanes.valeur);
     if (pertesVendues && essais)
         *pertesVendues *= *essais;
     else
         pertesVendues.reset();
     Écrire(txt_ArcanesPrixVenteQualité, somme(venteArrondie(txt_ArcanesPrixVente), arrondi(pertesVendues)));
 
-    const Compte gemmes = LireCompte(txt_ArcanesNbObjet);
+    const Compte gemmes = LireNombreObjets(txt_ArcanesNbObjet);
     Écrire(txt_ArcanesPrixCoûtantQuantité, produit(coût, gemmes));
     std::optional<double> venteQuantité = nombres::réel(txt_ArcanesPrixVente->Text());
     if (venteQuantité && gemmes)
@@ -176,24 +165,40 @@ void frm_ArtisanatsMagiques::txt_ArcanesNbObjet_Change()
 
 // ----- Basket -----
 
-// One line for the panel in force. A panel whose figures belong to no loaded recipe, or whose
-// choosers no longer name the recipe loaded (a text typed since), adds nothing.
+std::vector<Saisie> frm_ArtisanatsMagiques::PrixSaisis() const
+{
+    std::vector<Saisie> saisies;
+    auto ajouter = [&saisies](const LigneMatériau& l) {
+        if (!l.prix->Locked())
+            saisies.push_back({l.prix, QStringLiteral("Le prix de la ligne « %1 »").arg(l.nom->Text())});
+    };
+    for (const LigneMatériau& l : m_ingrédients)
+        ajouter(l);
+    ajouter(m_objetSup.lignes[1]);
+    return saisies;
+}
+
+// One line for the panel in force, through the basket's gate.
 void frm_ArtisanatsMagiques::cmd_AjouterPanier_Click()
 {
-    Variables& v = variables();
+    LigneProposée ligne;
+    ligne.prixSaisis = PrixSaisis();
     if (PanneauAlchimie()) {
-        if (cbo_Objet->Text().isEmpty() || !m_recetteAlchimie.chargée() || NomObjetAlchimie() != m_nomAlchimie) {
-            Dialogues::courants().MsgBox(QStringLiteral("Aucun objet sélectionné."));
-            return;
-        }
-        AjouterLigneCalculée(v.BaseGlobale, NomObjetAlchimie(), txt_NbObjetAlchimie, txt_PrixCoûtantAlchimie,
-                             txt_PrixVenteAlchimie);
+        ligne.nom = NomObjetAlchimie();
+        ligne.entrées = EntréesAlchimie();
+        ligne.nbObjet = txt_NbObjetAlchimie;
+        ligne.réglages = {MargeAlchimie};
+        ligne.prixCoûtant = txt_PrixCoûtantAlchimie;
+        ligne.prixVente = txt_PrixVenteAlchimie;
+        AjouterAuPanier(m_recetteAlchimie, ligne, QStringLiteral("Aucun objet sélectionné."));
         return;
     }
-    if (cbo_DegréGemmes->Text().isEmpty() || !m_recetteArcanes.chargée() || NomGemme() != m_nomGemme) {
-        Dialogues::courants().MsgBox(QStringLiteral("Aucune gemme sélectionnée."));
-        return;
-    }
-    AjouterLigneCalculée(v.BaseGlobale, NomGemme(), txt_ArcanesNbObjet, txt_ArcanesPrixCoûtantTotal,
-                         txt_ArcanesPrixVenteTotal);
+    ligne.nom = NomGemme();
+    ligne.entrées = EntréesArcanes();
+    ligne.nbObjet = txt_ArcanesNbObjet;
+    ligne.essais = txt_ArcanesNbEssais;
+    ligne.réglages = {MargeArcanes, EssaiArcanes};
+    ligne.prixCoûtant = txt_ArcanesPrixCoûtantTotal;
+    ligne.prixVente = txt_ArcanesPrixVenteTotal;
+    AjouterAuPanier(m_recetteArcanes, ligne, QStringLiteral("Aucune gemme sélectionnée."));
 }

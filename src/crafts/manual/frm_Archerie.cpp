@@ -1,12 +1,14 @@
 #include "crafts/manual/frm_Archerie.h"
 
-#include "crafts/commun/base_ouverte.h"
+#include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/lecture_recette.h"
+#include "crafts/commun/porte_panier.h"
+#include "etat/variables.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
+#include "crafts/commun/reglages.h"
 
 using commun::LireMontant;
 
@@ -17,7 +19,7 @@ const QString kAucunCarquois = QStringLiteral("Aucun carquois sélectionné.");
 // One R_Archerie row, read whole before anything is written on the screen.
 struct Carquois {
     QString niveau;
-    std::array<QString, 3> noms, quantités, prix;
+    std::array<commun::Matériau, 3> matériaux;
     QString icône;
 };
 
@@ -26,14 +28,12 @@ Carquois lireCarquois(const db::Recordset& rs)
     static const std::array<QString, 3> kMatériaux = {QStringLiteral("Matériaux_Classique"),
                                                       QStringLiteral("Matériaux_Classique_1"),
                                                       QStringLiteral("Matériaux_Classique_2")};
+    const commun::LectureRecette r(rs);
     Carquois c;
-    c.niveau = nombres::texteEntier(rs.Fields(QStringLiteral("NiveauCraft")).entier16());
-    for (int n = 0; n < 3; ++n) {
-        c.noms[n] = rs.Fields(kMatériaux[n] + QStringLiteral(".Nom")).texte();
-        c.quantités[n] = nombres::texteEntier(rs.Fields(QStringLiteral("Qté%1").arg(n + 1)).entier16());
-        c.prix[n] = rs.Fields(kMatériaux[n] + QStringLiteral(".Prix")).montant().texte();
-    }
-    c.icône = rs.Fields(QStringLiteral("Icône")).texte();
+    c.niveau = r.niveau(QStringLiteral("NiveauCraft"));
+    for (int n = 0; n < 3; ++n)
+        c.matériaux[n] = r.matériau(kMatériaux[n], QStringLiteral("Qté%1").arg(n + 1));
+    c.icône = r.icône(QStringLiteral("Icône"));
     return c;
 }
 
@@ -90,12 +90,15 @@ frm_Archerie::frm_Archerie() : Form(QStringLiteral("frm_Archerie"))
                                           QStringLiteral("Ajouter au panier"));
     cmd_Retour = new CommandButton(this, QStringLiteral("cmd_Retour"), 6720, 6240, 2655, 495, QStringLiteral("Retour"));
 
+    m_lignes = commun::LignesMatériaux(txt_Matériaux, lbl_MatX, txt_MatériauxQté, lbl_Mat, txt_PrixMat, txt_PrixMatUnitaire);
+
     cbo_Type->Click = [this] { cbo_Type_Click(); };
     cbo_Objet->Click = [this] { cbo_Objet_Click(); };
     txt_NbObjet->Change = [this] { txt_NbObjet_Change(); };
     txt_Icône->Change = [this] { txt_Icône_Change(); };
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    commun::ChoixSansSaisie(this);
 }
 
 // Every activation offers the types again with none chosen and rereads the fletching level and
@@ -105,15 +108,16 @@ void frm_Archerie::Form_Activate()
     Variables& v = variables();
     cbo_Type->Clear();
     {
-        commun::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
+        db::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
         v.RequêteGlobale = QStringLiteral("SELECT Nom FROM ArcherieType");
         v.EnregGlobal = base->OpenRecordset(v.RequêteGlobale, {}, db::Snapshot);
         for (; !v.EnregGlobal->Eof(); v.EnregGlobal->MoveNext())
             cbo_Type->AddItem(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
     }
-    const frm_Configuration& réglages = programme().Configuration();
-    NiveauArtisanat = commun::LireRéglage(réglages.txt_NiveauEmpennage);
-    MargeArtisanat = commun::LireRéglage(réglages.txt_MargeEmpennage);
+    const commun::BoîtesRéglages réglages = commun::BoîtesDuMétier(QStringLiteral("Empennage"));
+    NiveauArtisanat = commun::LireRéglage(réglages.niveau);
+    m_marge = commun::LireRéglage(réglages.marge, QStringLiteral("Marge"), réglages.métier);
+    MargeArtisanat = m_marge.valeur;
 }
 
 // A new type lists its objects with none chosen; the figures of the last object stay.
@@ -121,7 +125,7 @@ void frm_Archerie::cbo_Type_Click()
 {
     Variables& v = variables();
     cbo_Objet->Clear();
-    commun::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
+    db::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
     v.RequêteGlobale = QStringLiteral("SELECT Nom FROM R_Archerie WHERE \"ArcherieType.Nom\" = ?");
     v.EnregGlobal = base->OpenRecordset(v.RequêteGlobale, {cbo_Type->Text()}, db::Snapshot);
     for (; !v.EnregGlobal->Eof(); v.EnregGlobal->MoveNext())
@@ -135,7 +139,7 @@ void frm_Archerie::cbo_Objet_Click()
     const QString objet = cbo_Objet->Text();
     std::optional<Carquois> carquois;
     try {
-        commun::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
+        db::BaseOuverte base(v.BaseGlobale, v.CheminArtisanatRoyaume, &v.EnregGlobal);
         v.RequêteGlobale =
             QStringLiteral("SELECT * FROM R_Archerie WHERE \"ArcherieType.Nom\" = ? AND \"Archerie.Nom\" = ?");
         v.EnregGlobal = base->OpenRecordset(v.RequêteGlobale, {type, objet}, db::Snapshot);
@@ -150,23 +154,18 @@ void frm_Archerie::cbo_Objet_Click()
         // the screen shows none, and the basket refuses a line.
         ViderCarquois();
         if (!type.isEmpty())
-            throw db::Erreur(QStringLiteral("Le carquois « %1 » du type « %2 » est absent de la base %3.")
-                                 .arg(objet, type, v.CheminArtisanatRoyaume.section(u'/', -1)));
+            throw commun::AbsentDeLaBase(QStringLiteral("Le carquois « %1 » du type « %2 » est absent").arg(objet, type),
+                                         v.CheminArtisanatRoyaume);
         return;
     }
 
     lbl_Niveau->setCaption(carquois->niveau);
-    for (int n = 0; n < 3; ++n) {
-        txt_Matériaux[n]->setText(carquois->noms[n]);
-        txt_MatériauxQté[n]->setText(carquois->quantités[n]);
-        txt_PrixMatUnitaire[n]->setText(carquois->prix[n]);
-    }
-    txt_Icône->setText(carquois->icône);
     for (int n = 0; n < 3; ++n)
-        commun::Écrire(txt_PrixMat[n], commun::produit(LireMontant(txt_PrixMatUnitaire[n]), LireMontant(txt_MatériauxQté[n])));
-    m_recette.charger();
-    m_objetChargé = objet;
-    m_typeChargé = type;
+        m_lignes[n].écrire(carquois->matériaux[n]);
+    txt_Icône->setText(carquois->icône);
+    for (const commun::LigneMatériau& l : m_lignes)
+        l.calculerPrix();
+    m_recette.charger({type, objet});
     CalculerPrixCarquois();
     commun::AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
 }
@@ -177,9 +176,10 @@ void frm_Archerie::CalculerPrixCarquois()
 {
     if (!m_recette.chargée())
         return;
-    const commun::Chiffre lignes =
-        commun::somme(commun::somme(LireMontant(txt_PrixMat[2]), LireMontant(txt_PrixMat[1])), LireMontant(txt_PrixMat[0]));
-    commun::Écrire(txt_PrixCoûtant, commun::produit(lignes, commun::LireCompte(txt_NbObjet)));
+    const commun::Chiffre lignes = commun::somme(
+        commun::somme(commun::LirePrixSaisi(txt_PrixMat[2]), commun::LirePrixSaisi(txt_PrixMat[1])),
+        commun::LirePrixSaisi(txt_PrixMat[0]));
+    commun::Écrire(txt_PrixCoûtant, commun::produit(lignes, commun::LireNombreObjets(txt_NbObjet)));
     commun::Écrire(txt_PrixVente, commun::avecMarge(LireMontant(txt_PrixCoûtant), MargeArtisanat));
 }
 
@@ -198,28 +198,28 @@ void frm_Archerie::cmd_AjouterPanier_Click()
     // The line is named after the quiver whose figures the screen shows, or not written. After an
     // activation the type list has no choice, and the line goes with an empty type.
     const QString type = cbo_Type->Text();
-    if (cbo_Objet->Text().isEmpty() || !m_recette.chargée() || cbo_Objet->Text() != m_objetChargé
-        || (!type.isEmpty() && type != m_typeChargé)) {
-        Dialogues::courants().MsgBox(kAucunCarquois);
-        return;
-    }
-    Variables& v = variables();
-    v.RequêteGlobale = QStringLiteral("SELECT * FROM PanierGlobal");
-    commun::AjouterLigneCalculée(v.BaseGlobale,
-                                 QStringLiteral("Carquois de ") + type + QStringLiteral(" - ") + cbo_Objet->Text(),
-                                 txt_NbObjet, txt_PrixCoûtant, txt_PrixVente);
+    const QString typeDeLaRecette = type.isEmpty() && m_recette.chargée() ? m_recette.entrées().front() : type;
+    variables().RequêteGlobale = QStringLiteral("SELECT * FROM PanierGlobal");
+    commun::LigneProposée ligne;
+    ligne.nom = QStringLiteral("Carquois de ") + type + QStringLiteral(" - ") + cbo_Objet->Text();
+    ligne.entrées = {typeDeLaRecette, cbo_Objet->Text()};
+    ligne.nbObjet = txt_NbObjet;
+    for (const commun::LigneMatériau& l : m_lignes)
+        ligne.prixSaisis.push_back({l.prix, QStringLiteral("Le prix de la ligne « %1 »").arg(l.nom->Text())});
+    ligne.prixSaisis.push_back({txt_PrixCoûtant, QStringLiteral("Le prix coûtant")});
+    ligne.réglages = {m_marge};
+    ligne.prixCoûtant = txt_PrixCoûtant;
+    ligne.prixVente = txt_PrixVente;
+    commun::AjouterAuPanier(m_recette, ligne, kAucunCarquois);
 }
 
 void frm_Archerie::ViderCarquois()
 {
     m_recette.oublier();
-    m_objetChargé.clear();
-    m_typeChargé.clear();
     lbl_Niveau->setCaption(QString());
     img_Niveau->setPicture(QPixmap());
-    for (int n = 0; n < 3; ++n)
-        for (TextBox* b : {txt_Matériaux[n], txt_MatériauxQté[n], txt_PrixMatUnitaire[n], txt_PrixMat[n]})
-            b->setText(QString());
+    for (const commun::LigneMatériau& l : m_lignes)
+        l.remplir(QString());
     txt_PrixCoûtant->setText(QString());
     txt_PrixVente->setText(commun::TexteNeutre::Nombre);
     txt_Icône->setText(commun::TexteNeutre::Nom);

@@ -4,7 +4,9 @@
 // three materials and, for the number of quivers typed, the cost price and the sale price with
 // the fletching margin. Opened over the manual crafts screen by "Flèches" and "Carreaux".
 #include "crafts/commun/chiffres.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/ligne_materiau.h"
+#include "crafts/commun/recette_chargee.h"
+#include "crafts/commun/reglages.h"
 #include "platform/controls/form.h"
 
 #include <array>
@@ -53,7 +55,10 @@ private:
     // Back to the texts of a screen with no quiver: no figure stays from another one.
     void ViderCarquois();
 
+    // The margin as read at the last activation, for the basket's message.
+    commun::Réglage m_marge;
+    // Rows 1 to 3 over the arrays above.
+    std::array<commun::LigneMatériau, 3> m_lignes;
+    // The type and object of the quiver whose figures the screen shows.
     commun::RecetteChargée m_recette;
-    // The object whose figures the screen shows, and its type.
-    QString m_objetChargé, m_typeChargé;
 };

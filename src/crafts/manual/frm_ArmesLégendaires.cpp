@@ -1,16 +1,21 @@
 #include "crafts/manual/frm_ArmesLégendaires.h"
 
+#include "crafts/commun/boites.h"
+#include "crafts/commun/porte_panier.h"
+#include "etat/configuration.h"
+#include "etat/variables.h"
+
 #include "basket/frm_Panier.h"
-#include "crafts/commun/base_ouverte.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/gemme.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/lecture_recette.h"
+#include "crafts/commun/lot.h"
+#include "crafts/commun/reglages.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
 #include "platform/controls/imagelist.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
 
 using commun::LireCompte;
 using commun::LireMontant;
@@ -22,7 +27,7 @@ struct frm_ArmesLégendaires::LigneArme {
 
 // The recipe of one component as its column shows it.
 struct frm_ArmesLégendaires::Composants {
-    std::array<QString, 3> noms, quantités, prix;
+    std::array<commun::Matériau, 3> matériaux;
     QString niveau, icône;
 };
 
@@ -39,12 +44,6 @@ namespace {
 const QString kAucunObjet = QStringLiteral("Aucun objet sélectionné.");
 // The degree a legendary weapon's base weapon and gem are made at.
 constexpr int kDegréLégendaire = 9;
-
-QString nomDeBase(const QString& chemin) { return chemin.section(u'/', -1); }
-
-QString entier(const db::Valeur& v) { return nombres::texteEntier(v.entier16()); }
-
-QString prix(const db::Valeur& v) { return v.montant().texte(); }
 
 // The level of a recipe made at degree 9, which must stay a 16-bit whole number.
 QString niveauLégendaire(const db::Valeur& v, const QString& quoi)
@@ -172,6 +171,7 @@ frm_ArmesLégendaires::frm_ArmesLégendaires() : Form(QStringLiteral("frm_ArmesL
             c->txt_Prix[n] = boîte(QStringLiteral("txt_Prix") + i, x + 2940, yr, 915, zéro);
             c->txt_PrixMatUnitaire[n] = cachée(QStringLiteral("txt_PrixMatUnitaire") + i, zéro);
         }
+        c->lignes = commun::LignesMatériaux(c->txt_Mat, c->lbl_X, c->txt_Qté, c->lbl_Égal, c->txt_Prix, c->txt_PrixMatUnitaire);
         étiquette(QStringLiteral("Px coût. :"), x + 1980, 6150);
         c->txt_PrixCoûtant = boîte(QStringLiteral("txt_PrixCoûtant") + suffixe, x + 2940, 6090, 915, zéro);
         x += 3900;
@@ -213,6 +213,7 @@ frm_ArmesLégendaires::frm_ArmesLégendaires() : Form(QStringLiteral("frm_ArmesL
     cbo_Arme->Click = [this] { cbo_Arme_Click(); };
     cbo_Type->Click = [this] { cbo_Type_Click(); };
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    commun::ChoixSansSaisie(this);
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     cmd_Panier->Click = [this] { cmd_Panier_Click(); };
     txt_Image->Change = [this] { txt_Image_Change(); };
@@ -235,36 +236,33 @@ void frm_ArmesLégendaires::Form_Activate()
 {
     RéinitialiserFormulaire();
     RéinitialiserTotaux();
-    const QString royaume = variables().RoyaumeActif;
-    CheminBaseRoyaume = cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume));
-    CheminBaseAlchimie = cheminProgramme(QStringLiteral("Artisanat_Alchimie.mdb"));
     // The craft chosen on the manual crafts screen.
-    const QString artisanat = programme().ArtisanatsManuels().lbl_Artisanat->Caption();
+    const QString artisanat = écranNommé<frm_ArtisanatsManuels>(QStringLiteral("frm_ArtisanatsManuels")).lbl_Artisanat->Caption();
     {
-        commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+        db::BaseOuverte base(BaseFeuille, variables().CheminArtisanatRoyaume, &EnregFeuille);
         RequêteFeuille = QStringLiteral("SELECT \"ArmesLégendaires_ListeObjets.Nom\" FROM R_ArmesLégendairesObjets "
                                         "WHERE \"Artisanat_Liste.Nom\" = ?");
         EnregFeuille = base->OpenRecordset(RequêteFeuille, {artisanat}, db::Snapshot);
         for (; !EnregFeuille->Eof(); EnregFeuille->MoveNext())
             cbo_Arme->AddItem(EnregFeuille->Fields(QStringLiteral("ArmesLégendaires_ListeObjets.Nom")).texte());
-        base.fermerEnreg();
+        EnregFeuille->Close();
+        EnregFeuille.reset();
         RequêteFeuille = QStringLiteral("SELECT DISTINCT \"ArmesLégendaires_Type.Nom\" FROM R_ArmesLégendairesType");
         EnregFeuille = base->OpenRecordset(RequêteFeuille, {}, db::Snapshot);
         for (; !EnregFeuille->Eof(); EnregFeuille->MoveNext())
             cbo_Type->AddItem(EnregFeuille->Fields(QStringLiteral("ArmesLégendaires_Type.Nom")).texte());
     }
-    const frm_Configuration& réglages = programme().Configuration();
-    if (artisanat == u"Empennage") {
-        NiveauArtisanat = commun::LireRéglage(réglages.txt_NiveauEmpennage);
-        pct_Craft->setPicture(réglages.imglst_CraftGrand->ListImages(6));
-    } else if (artisanat == u"Forge") {
-        NiveauArtisanat = commun::LireRéglage(réglages.txt_NiveauForge);
-        pct_Craft->setPicture(réglages.imglst_CraftGrand->ListImages(5));
+    // The large pictures of the two crafts in the settings screen's imglst_CraftGrand.
+    const int image = artisanat == u"Empennage" ? 6 : artisanat == u"Forge" ? 5 : -1;
+    if (image >= 0) {
+        NiveauArtisanat = commun::LireRéglage(commun::BoîtesDuMétier(artisanat).niveau);
+        pct_Craft->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(image));
     }
-    NiveauArcanes = commun::LireRéglage(réglages.txt_NiveauArcanes);
-    NiveauAlchimie = commun::LireRéglage(réglages.txt_NiveauAlchimie);
-    MargeArtisanat = commun::LireRéglage(réglages.txt_MargeLégendaires);
-    EssaiArtisanat = commun::LireRéglage(réglages.txt_EssaiLégendaires);
+    NiveauArcanes = commun::LireRéglage(commun::BoîtesDuMétier(QStringLiteral("Arcanes")).niveau);
+    NiveauAlchimie = commun::LireRéglage(commun::BoîtesDuMétier(QStringLiteral("Alchimie")).niveau);
+    const commun::BoîtesRéglages légendaires = commun::BoîtesDuMétier(QStringLiteral("Légendaires"));
+    MargeArtisanat = commun::LireRéglage(légendaires.marge, QStringLiteral("Marge"), légendaires.métier);
+    EssaiArtisanat = commun::LireRéglage(légendaires.essai, QStringLiteral("Essai"), légendaires.métier);
 }
 
 void frm_ArmesLégendaires::RéinitialiserFormulaire()
@@ -278,8 +276,7 @@ void frm_ArmesLégendaires::ViderChamps()
 {
     m_arme.oublier();
     m_type.oublier();
-    m_armeChargée.clear();
-    m_typeChargé.clear();
+    m_recette.oublier();
     const QString vide = commun::TexteNeutre::Nom, zéro = commun::TexteNeutre::Nombre, un = commun::TexteNeutre::Compte;
     for (TextBox* b : {txt_ObjetNum, txt_GemmeNum, txt_TeintureNum, txt_Arme, txt_Gemme, txt_Teinture, txt_Matériau,
                        txt_Spécial})
@@ -353,11 +350,11 @@ void frm_ArmesLégendaires::cbo_Arme_Click()
     std::pair<Composants, Composants> composants;
     std::optional<Images> images;
     try {
-        commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+        db::BaseOuverte base(BaseFeuille, variables().CheminArtisanatRoyaume, &EnregFeuille);
         arme = LireArme(nom);
         composants = ChargerArmeEtGemme(arme.objetNum, arme.gemmeNum);
         if (m_type.chargée())
-            images = ChercherImagesArme(nom, m_typeChargé);
+            images = ChercherImagesArme(nom, m_type.entrées().front());
     } catch (const db::Erreur&) {
         AbandonnerChoix();
         throw;
@@ -381,8 +378,8 @@ void frm_ArmesLégendaires::cbo_Arme_Click()
     if (images)
         ÉcrireImages(*images);
     commun::AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
-    m_arme.charger();
-    m_armeChargée = nom;
+    m_arme.charger({nom});
+    ChargerRecette();
     CalculerPrixComposants();
     CalculerPrixTotaux();
 }
@@ -396,10 +393,10 @@ void frm_ArmesLégendaires::cbo_Type_Click()
     std::optional<Images> images;
     try {
         {
-            commun::BaseOuverte base(BaseFeuille, CheminBaseRoyaume, &EnregFeuille);
+            db::BaseOuverte base(BaseFeuille, variables().CheminArtisanatRoyaume, &EnregFeuille);
             type = LireType(nom);
             if (m_arme.chargée())
-                images = ChercherImagesArme(m_armeChargée, nom);
+                images = ChercherImagesArme(m_arme.entrées().front(), nom);
         }
         teinture = ChargerTeinture(type.teintureNum);
     } catch (const db::Erreur&) {
@@ -413,8 +410,8 @@ void frm_ArmesLégendaires::cbo_Type_Click()
     ÉcrireComposants(Teinture, teinture, NiveauAlchimie);
     if (images)
         ÉcrireImages(*images);
-    m_type.charger();
-    m_typeChargé = nom;
+    m_type.charger({nom});
+    ChargerRecette();
     CalculerPrixComposants();
     CalculerPrixTotaux();
 }
@@ -424,24 +421,24 @@ frm_ArmesLégendaires::LigneArme frm_ArmesLégendaires::LireArme(const QString& 
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArmesLégendairesObjets WHERE \"ArmesLégendaires_ListeObjets.Nom\" = ?");
     EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
     if (EnregFeuille->Eof())
-        throw db::Erreur(QStringLiteral("L'arme légendaire « %1 » est absente de la base %2.").arg(nom, nomDeBase(CheminBaseRoyaume)));
-    const db::Recordset& r = *EnregFeuille;
-    auto f = [&r](const char16_t* champ) { return r.Fields(QString::fromUtf16(champ)); };
+        throw commun::AbsentDeLaBase(QStringLiteral("L'arme légendaire « %1 » est absente").arg(nom), *BaseFeuille);
+    const commun::LectureRecette r(*EnregFeuille);
+    auto champ = [](const char16_t* nom) { return QString::fromUtf16(nom); };
     LigneArme a;
-    a.niveauCraft = entier(f(u"NiveauCraft"));
-    a.niveauObjet = entier(f(u"NiveauObjet"));
-    a.dps = f(u"Dps").texte();
-    a.vit = f(u"Vit").texte();
-    a.arme = f(u"Classique_ListeObjets.Nom").texte();
-    a.gemme = f(u"NomGemme").texte();
-    a.matériau = f(u"Matériaux_Classique.Nom").texte();
-    a.qtéGemme = entier(f(u"QtéArcanes"));
-    a.qtéTeinture = entier(f(u"QtéTeintures"));
-    a.qtéMatériau = entier(f(u"QtéMat"));
-    a.prixRevente = prix(f(u"PrixRevente"));
-    a.prixMatériau = prix(f(u"Prix"));
-    a.objetNum = entier(f(u"Classique_ListeObjets.Num"));
-    a.gemmeNum = entier(f(u"Arcanes_ListeObjets.Num"));
+    a.niveauCraft = r.niveau(champ(u"NiveauCraft"));
+    a.niveauObjet = r.niveau(champ(u"NiveauObjet"));
+    a.dps = r.texte(champ(u"Dps"));
+    a.vit = r.texte(champ(u"Vit"));
+    a.arme = r.nom(champ(u"Classique_ListeObjets.Nom"));
+    a.gemme = r.nom(champ(u"NomGemme"));
+    a.matériau = r.nom(champ(u"Matériaux_Classique.Nom"));
+    a.qtéGemme = r.quantité(champ(u"QtéArcanes"));
+    a.qtéTeinture = r.quantité(champ(u"QtéTeintures"));
+    a.qtéMatériau = r.quantité(champ(u"QtéMat"));
+    a.prixRevente = r.prix(champ(u"PrixRevente"));
+    a.prixMatériau = r.prix(champ(u"Prix"));
+    a.objetNum = r.quantité(champ(u"Classique_ListeObjets.Num"));
+    a.gemmeNum = r.quantité(champ(u"Arcanes_ListeObjets.Num"));
     return a;
 }
 
@@ -450,13 +447,14 @@ frm_ArmesLégendaires::TypeLégendaire frm_ArmesLégendaires::LireType(const QSt
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArmesLégendairesType WHERE \"ArmesLégendaires_Type.Nom\" = ?");
     EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {nom}, db::Snapshot);
     if (EnregFeuille->Eof())
-        throw db::Erreur(QStringLiteral("Le type légendaire « %1 » ou sa teinture est absent de la base %2.")
-                             .arg(nom, nomDeBase(CheminBaseRoyaume)));
+        throw commun::AbsentDeLaBase(QStringLiteral("Le type légendaire « %1 » ou sa teinture est absent").arg(nom),
+                                     *BaseFeuille);
+    const commun::LectureRecette r(*EnregFeuille);
     TypeLégendaire t;
-    t.teinture = EnregFeuille->Fields(QStringLiteral("Alchimie_ListeObjets.Nom")).texte();
-    t.spécial = EnregFeuille->Fields(QStringLiteral("ObjetSpécial")).texte();
-    t.dégâts = EnregFeuille->Fields(QStringLiteral("TypeDégât")).texte();
-    t.teintureNum = entier(EnregFeuille->Fields(QStringLiteral("Num")));
+    t.teinture = r.nom(QStringLiteral("Alchimie_ListeObjets.Nom"));
+    t.spécial = r.nom(QStringLiteral("ObjetSpécial"));
+    t.dégâts = r.texte(QStringLiteral("TypeDégât"));
+    t.teintureNum = r.quantité(QStringLiteral("Num"));
     return t;
 }
 
@@ -466,7 +464,6 @@ std::pair<frm_ArmesLégendaires::Composants, frm_ArmesLégendaires::Composants>
 frm_ArmesLégendaires::ChargerArmeEtGemme(const QString& objetNum, const QString& gemmeNum)
 {
     db::Database& base = *BaseFeuille;
-    const QString fichier = nomDeBase(CheminBaseRoyaume);
 
     // Base weapon: its three material types, each replaced by the material reserved for
     // legendary weapons, at that material's price.
@@ -474,24 +471,27 @@ frm_ArmesLégendaires::ChargerArmeEtGemme(const QString& objetNum, const QString
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ClassiqueObjets WHERE Num = ?");
     EnregFeuille = base.OpenRecordset(RequêteFeuille, {objetNum.toLongLong()}, db::Snapshot);
     if (EnregFeuille->Eof())
-        throw db::Erreur(QStringLiteral("L'arme de base n° %1 est absente de la base %2.").arg(objetNum, fichier));
+        throw commun::AbsentDeLaBase(QStringLiteral("L'arme de base n° %1 est absente").arg(objetNum), base);
     static const std::array<QString, 3> kTypes = {QStringLiteral("Matériaux_ClassiqueType.Nom"),
                                                   QStringLiteral("Matériaux_ClassiqueType_1.Nom"),
                                                   QStringLiteral("Matériaux_ClassiqueType_2.Nom")};
     std::array<QString, 3> types;
-    for (int n = 0; n < 3; ++n) {
-        types[n] = EnregFeuille->Fields(kTypes[n]).texte();
-        arme.quantités[n] = entier(EnregFeuille->Fields(QStringLiteral("Qté%1").arg(n + 1)));
+    {
+        const commun::LectureRecette r(*EnregFeuille);
+        for (int n = 0; n < 3; ++n) {
+            types[n] = r.texte(kTypes[n]);
+            arme.matériaux[n].quantité = r.quantité(QStringLiteral("Qté%1").arg(n + 1));
+        }
+        arme.niveau = niveauLégendaire(EnregFeuille->Fields(QStringLiteral("NiveauCraft")), QStringLiteral("l'arme de base"));
+        arme.icône = r.icône(QStringLiteral("Icône"));
     }
-    arme.niveau = niveauLégendaire(EnregFeuille->Fields(QStringLiteral("NiveauCraft")), QStringLiteral("l'arme de base"));
-    arme.icône = EnregFeuille->Fields(QStringLiteral("Icône")).texte();
 
     // Gem: its recipe at degree 9.
     Composants gemme;
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArcanesObjets WHERE Num = ?");
     EnregFeuille = base.OpenRecordset(RequêteFeuille, {gemmeNum.toLongLong()}, db::Snapshot);
     if (EnregFeuille->Eof())
-        throw db::Erreur(QStringLiteral("La gemme n° %1 est absente de la base %2.").arg(gemmeNum, fichier));
+        throw commun::AbsentDeLaBase(QStringLiteral("La gemme n° %1 est absente").arg(gemmeNum), base);
     const int coef = EnregFeuille->Fields(QStringLiteral("CoefQté2")).entier16();
     const auto quantités = commun::QuantitésGemme(kDegréLégendaire, coef);
     if (!quantités)
@@ -499,22 +499,20 @@ frm_ArmesLégendaires::ChargerArmeEtGemme(const QString& objetNum, const QString
                              .arg(kDegréLégendaire)
                              .arg(coef)
                              .arg(gemmeNum));
-    for (int n = 0; n < 3; ++n)
-        gemme.quantités[n] = nombres::texteEntier((*quantités)[n]);
-    gemme.noms[1] = EnregFeuille->Fields(QStringLiteral("Matériaux_Arcanes.Nom")).texte();
-    gemme.prix[1] = prix(EnregFeuille->Fields(QStringLiteral("Matériaux_Arcanes.Prix")));
-    gemme.noms[2] = EnregFeuille->Fields(QStringLiteral("Matériaux_Arcanes_1.Nom")).texte();
-    gemme.prix[2] = prix(EnregFeuille->Fields(QStringLiteral("Matériaux_Arcanes_1.Prix")));
-    gemme.niveau = niveauLégendaire(EnregFeuille->Fields(QStringLiteral("NiveauCraft")), QStringLiteral("la gemme"));
-    gemme.icône = EnregFeuille->Fields(QStringLiteral("Icône")).texte();
+    {
+        const commun::LectureRecette r(*EnregFeuille);
+        gemme.matériaux[1] = r.matériauCompté(QStringLiteral("Matériaux_Arcanes"), nombres::texteEntier((*quantités)[1]));
+        gemme.matériaux[2] = r.matériauCompté(QStringLiteral("Matériaux_Arcanes_1"), nombres::texteEntier((*quantités)[2]));
+        gemme.niveau = niveauLégendaire(EnregFeuille->Fields(QStringLiteral("NiveauCraft")), QStringLiteral("la gemme"));
+        gemme.icône = r.icône(QStringLiteral("Icône"));
+    }
     const commun::MatériauGemme poussière = commun::PoussièreDuDegré(kDegréLégendaire, base);
-    gemme.noms[0] = poussière.nom;
-    gemme.prix[0] = poussière.prix.texte();
+    gemme.matériaux[0] = {poussière.nom, nombres::texteEntier((*quantités)[0]), poussière.prix.texte()};
 
     for (int n = 0; n < 3; ++n) {
         const auto [nom, prixUnitaire] = ChercherMatériauLégendaire(types[n]);
-        arme.noms[n] = nom;
-        arme.prix[n] = prixUnitaire.texte();
+        arme.matériaux[n].nom = nom;
+        arme.matériaux[n].prixUnitaire = prixUnitaire.texte();
     }
     return {arme, gemme};
 }
@@ -524,8 +522,8 @@ std::pair<QString, nombres::Montant> frm_ArmesLégendaires::ChercherMatériauLé
     RequêteFeuille = QStringLiteral("SELECT * FROM R_ArmesLégendairesMatériaux WHERE \"Matériaux_ClassiqueType.Nom\" = ?");
     EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {type}, db::Snapshot);
     if (EnregFeuille->Eof())
-        throw db::Erreur(QStringLiteral("Le matériau légendaire du type « %1 » est absent de la base %2.")
-                             .arg(type, nomDeBase(CheminBaseRoyaume)));
+        throw commun::AbsentDeLaBase(QStringLiteral("Le matériau légendaire du type « %1 » est absent").arg(type),
+                                     *BaseFeuille);
     std::pair<QString, nombres::Montant> matériau{EnregFeuille->Fields(QStringLiteral("Matériaux_Classique.Nom")).texte(),
                                                  EnregFeuille->Fields(QStringLiteral("Prix")).montant()};
     EnregFeuille->Close();
@@ -535,26 +533,24 @@ std::pair<QString, nombres::Montant> frm_ArmesLégendaires::ChercherMatériauLé
 
 frm_ArmesLégendaires::Composants frm_ArmesLégendaires::ChargerTeinture(const QString& teintureNum)
 {
-    commun::BaseOuverte base(BaseFeuille, CheminBaseAlchimie, &EnregFeuille);
+    db::BaseOuverte base(BaseFeuille, variables().CheminArtisanatAlchimie, &EnregFeuille);
     Composants teinture;
     RequêteFeuille = QStringLiteral("SELECT * FROM R_AlchimieObjet WHERE Num = ?");
     EnregFeuille = base->OpenRecordset(RequêteFeuille, {teintureNum.toLongLong()}, db::Snapshot);
     if (EnregFeuille->Eof())
-        throw db::Erreur(QStringLiteral("La teinture n° %1 est absente de la base %2.").arg(teintureNum, nomDeBase(CheminBaseAlchimie)));
-    static const std::array<QString, 3> kMatériaux = {QStringLiteral("Matériaux"), QStringLiteral("Matériaux_1"),
-                                                      QStringLiteral("Matériaux_2")};
-    for (int n = 0; n < 3; ++n) {
-        teinture.noms[n] = EnregFeuille->Fields(kMatériaux[n] + QStringLiteral(".Nom")).texte();
-        teinture.prix[n] = prix(EnregFeuille->Fields(kMatériaux[n] + QStringLiteral(".Prix")));
+        throw commun::AbsentDeLaBase(QStringLiteral("La teinture n° %1 est absente").arg(teintureNum), *base);
+    {
+        const commun::LectureRecette r(*EnregFeuille);
+        teinture.matériaux[0] = r.matériauCompté(QStringLiteral("Matériaux"), commun::TexteNeutre::Compte);
+        teinture.matériaux[1] = r.matériau(QStringLiteral("Matériaux_1"), QStringLiteral("Qté2"));
+        teinture.matériaux[2] = r.matériau(QStringLiteral("Matériaux_2"), QStringLiteral("Qté3"));
+        teinture.niveau = r.niveau(QStringLiteral("NiveauCraft"));
+        teinture.icône = r.icône(QStringLiteral("Icône"));
     }
-    teinture.quantités[0] = commun::TexteNeutre::Compte;
-    teinture.quantités[1] = entier(EnregFeuille->Fields(QStringLiteral("Qté2")));
-    teinture.quantités[2] = entier(EnregFeuille->Fields(QStringLiteral("Qté3")));
-    teinture.niveau = entier(EnregFeuille->Fields(QStringLiteral("NiveauCraft")));
-    teinture.icône = EnregFeuille->Fields(QStringLiteral("Icône")).texte();
-    base.fermerEnreg();
+    EnregFeuille->Close();
+    EnregFeuille.reset();
     // The first material's name ends as the current realm says, whatever that name.
-    teinture.noms[0] = commun::TerminaisonRoyaume(teinture.noms[0], variables().RoyaumeActif, *base);
+    teinture.matériaux[0].nom = commun::TerminaisonRoyaume(teinture.matériaux[0].nom, variables().RoyaumeActif, *base);
     return teinture;
 }
 
@@ -564,25 +560,23 @@ frm_ArmesLégendaires::Images frm_ArmesLégendaires::ChercherImagesArme(const QS
                                     "AND \"ArmesLégendaires_Type.Nom\" = ?");
     EnregFeuille = BaseFeuille->OpenRecordset(RequêteFeuille, {arme, type}, db::Snapshot);
     if (EnregFeuille->Eof())
-        throw db::Erreur(QStringLiteral("Les images de l'arme « %1 » du type « %2 » sont absentes de la base %3.")
-                             .arg(arme, type, nomDeBase(CheminBaseRoyaume)));
-    return {EnregFeuille->Fields(QStringLiteral("Image")).texte(), EnregFeuille->Fields(QStringLiteral("Icône")).texte()};
+        throw commun::AbsentDeLaBase(
+            QStringLiteral("Les images de l'arme « %1 » du type « %2 » sont absentes").arg(arme, type), *BaseFeuille);
+    const commun::LectureRecette r(*EnregFeuille);
+    return {r.nom(QStringLiteral("Image")), r.icône(QStringLiteral("Icône"))};
 }
 
 // Names, quantities and unit prices of a column, its row prices and cost, its level and badge.
 void frm_ArmesLégendaires::ÉcrireComposants(Colonne& colonne, const Composants& c, commun::Compte niveauArtisan)
 {
-    for (int n = 0; n < 3; ++n) {
-        colonne.txt_Mat[n]->setText(c.noms[n]);
-        colonne.txt_Qté[n]->setText(c.quantités[n]);
-        colonne.txt_PrixMatUnitaire[n]->setText(c.prix[n]);
-    }
+    for (int n = 0; n < 3; ++n)
+        colonne.lignes[n].écrire(c.matériaux[n]);
     colonne.lbl_Niveau->setCaption(c.niveau);
     écrireNomImage(colonne.txt_Icône, c.icône);
     commun::Chiffre coût = nombres::Montant();
-    for (int n = 0; n < 3; ++n) {
-        const commun::Chiffre ligne = commun::produit(LireMontant(colonne.txt_PrixMatUnitaire[n]), LireCompte(colonne.txt_Qté[n]));
-        commun::Écrire(colonne.txt_Prix[n], ligne);
+    for (const commun::LigneMatériau& l : colonne.lignes) {
+        const commun::Chiffre ligne = l.prixCalculé();
+        commun::Écrire(l.prix, ligne);
         coût = commun::somme(coût, ligne);
     }
     commun::Écrire(colonne.txt_PrixCoûtant, coût);
@@ -609,8 +603,7 @@ void frm_ArmesLégendaires::txt_IcôneTeinture_Change()
 // The base weapon's third row is hidden when it has no material.
 void frm_ArmesLégendaires::txt_MatArme3_Change()
 {
-    commun::Montrer({Arme.txt_Mat[2], Arme.lbl_X[2], Arme.txt_Qté[2], Arme.lbl_Égal[2], Arme.txt_Prix[2]},
-                    Arme.txt_Mat[2]->Text() != commun::MarqueurAucun);
+    Arme.lignes[2].montrerSelonNom();
 }
 
 // ----- Costs -----
@@ -635,9 +628,10 @@ void frm_ArmesLégendaires::CalculerPrixComposants()
 
 void frm_ArmesLégendaires::RecalculerPrixCoûtant()
 {
+    // The gem, dye and special prices may be typed: each is an amount of at least 0.
     commun::Chiffre coût = nombres::Montant();
     for (TextBox* ligne : {txt_PrixArme, txt_PrixGemme, txt_PrixTeinture, txt_PrixMatériau, txt_PrixSpécial})
-        coût = commun::somme(coût, LireMontant(ligne));
+        coût = commun::somme(coût, commun::LirePrixSaisi(ligne));
     commun::Écrire(txt_PrixCoûtant, coût);
 }
 
@@ -658,12 +652,11 @@ void frm_ArmesLégendaires::txt_PrixUnitaireMatériau_Change()
 // merchant pays for the weapon; that loss takes the tries margin, the weapons made the other.
 void frm_ArmesLégendaires::CalculerPrixTotaux()
 {
-    const commun::Chiffre coût = LireMontant(txt_PrixCoûtant);
-    const commun::Chiffre perte = commun::différence(coût, LireMontant(txt_PrixRevente));
-    const commun::Chiffre objets = commun::produit(coût, LireCompte(txt_NbObjet));
-    const commun::Chiffre essais = commun::produit(perte, LireCompte(txt_NbEssais));
-    commun::Écrire(txt_PrixCoûtantTotal, commun::somme(essais, objets));
-    commun::Écrire(txt_PrixVente, commun::somme(commun::avecMarge(objets, MargeArtisanat), commun::avecMarge(essais, EssaiArtisanat)));
+    const commun::PrixDuLot lot =
+        commun::CalculerLot({LireMontant(txt_PrixCoûtant), LireMontant(txt_PrixRevente), commun::LireNombreObjets(txt_NbObjet),
+                             commun::LireEssais(txt_NbEssais), MargeArtisanat.valeur, EssaiArtisanat.valeur});
+    commun::Écrire(txt_PrixCoûtantTotal, lot.coûtant);
+    commun::Écrire(txt_PrixVente, lot.vente);
 }
 
 void frm_ArmesLégendaires::txt_NbObjet_Change()
@@ -683,17 +676,31 @@ void frm_ArmesLégendaires::txt_NbEssais_Change()
 
 // ----- Buttons -----
 
+void frm_ArmesLégendaires::ChargerRecette()
+{
+    if (m_arme.chargée() && m_type.chargée())
+        m_recette.charger({m_arme.entrées().front(), m_type.entrées().front()});
+    else
+        m_recette.oublier();
+}
+
 void frm_ArmesLégendaires::cmd_AjouterPanier_Click()
 {
     // The line is named after the weapon and type whose figures the screen shows, or not written.
     const QString arme = cbo_Arme->Text(), type = cbo_Type->Text();
-    if (arme.isEmpty() || type.isEmpty() || !m_arme.chargée() || !m_type.chargée() || arme != m_armeChargée
-        || type != m_typeChargé) {
-        Dialogues::courants().MsgBox(kAucunObjet);
-        return;
-    }
     RequêteFeuille = QStringLiteral("SELECT * FROM PanierGlobal");
-    commun::AjouterLigneCalculée(BaseFeuille, arme + u' ' + type, txt_NbObjet, txt_PrixCoûtantTotal, txt_PrixVente);
+    commun::LigneProposée ligne;
+    ligne.nom = arme + u' ' + type;
+    ligne.entrées = {arme, type};
+    ligne.nbObjet = txt_NbObjet;
+    ligne.essais = txt_NbEssais;
+    ligne.prixSaisis = {{txt_PrixGemme, QStringLiteral("Le prix de la ligne « Gemme »")},
+                        {txt_PrixTeinture, QStringLiteral("Le prix de la ligne « Teinture »")},
+                        {txt_PrixSpécial, QStringLiteral("Le prix de la ligne « Spécial »")}};
+    ligne.réglages = {MargeArtisanat, EssaiArtisanat};
+    ligne.prixCoûtant = txt_PrixCoûtantTotal;
+    ligne.prixVente = txt_PrixVente;
+    commun::AjouterAuPanier(m_recette, ligne, kAucunObjet);
 }
 
-void frm_ArmesLégendaires::cmd_Panier_Click() { programme().Panier().Show(); }
+void frm_ArmesLégendaires::cmd_Panier_Click() { écranPanier().Show(); }

@@ -7,7 +7,9 @@
 // batch with its extra tries and the sale price with the two legendary margins. Every
 // activation forgets every choice and figure.
 #include "crafts/commun/chiffres.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/ligne_materiau.h"
+#include "crafts/commun/recette_chargee.h"
+#include "crafts/commun/reglages.h"
 #include "platform/controls/form.h"
 #include "platform/db/database.h"
 
@@ -34,6 +36,8 @@ public:
         Image* img_Niveau;
         TextBox* txt_Icône;  // hidden
         Image* img_Icône;
+        // Rows 1 to 3 over the arrays above.
+        std::array<commun::LigneMatériau, 3> lignes;
     };
 
     // Choice
@@ -97,8 +101,8 @@ public:
     commun::Compte NiveauArtisanat = 0;
     commun::Compte NiveauArcanes = 0;
     commun::Compte NiveauAlchimie = 0;
-    commun::Compte MargeArtisanat = 0;
-    commun::Compte EssaiArtisanat = 0;
+    commun::Réglage MargeArtisanat{QString(), QString(), int16_t(0)};
+    commun::Réglage EssaiArtisanat{QString(), QString(), int16_t(0)};
 
 protected:
     void fermetureDemandée() override { cmd_Retour_Click(); }
@@ -136,13 +140,12 @@ private:
 
     std::unique_ptr<db::Database> BaseFeuille;
     std::unique_ptr<db::Recordset> EnregFeuille;
-    QString CheminBaseRoyaume;
-    QString CheminBaseAlchimie;
     QString RequêteFeuille;
 
-    // The weapon and the type whose figures the screen shows.
-    QString m_armeChargée, m_typeChargé;
-    commun::RecetteChargée m_arme, m_type;
+    // The weapon and the type whose figures the screen shows, each loaded on its own, and the
+    // whole recipe once both are.
+    commun::RecetteChargée m_arme, m_type, m_recette;
+    void ChargerRecette();
     // Set while the component prices are written from code: an empty result is not a typed
     // emptying, and gets no "0".
     bool m_prixÉcritsParLeCode = false;

@@ -3,14 +3,14 @@
 #include "basket/frm_Panier.h"
 #include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
+#include "crafts/commun/lecture_recette.h"
 #include "crafts/commun/menu_lateral.h"
 #include "crafts/manual/frm_Archerie.h"
 #include "crafts/manual/frm_ArmesLégendaires.h"
 #include "display/habillage.h"
+#include "etat/configuration.h"
+#include "etat/variables.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Accueil.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
 
 using namespace commun;
 
@@ -24,6 +24,16 @@ constexpr int kX = 4440;
 constexpr int kColX = 7020, kColQté = 7200, kColÉgal = 7740, kColPrix = 7920;
 // The boxes of "Informations de vente", inside its frame (9180 to 11880).
 constexpr int kColVente = 10980, kLargeurVente = 855;
+
+// The large picture of each manual craft in the settings screen's imglst_CraftGrand; -1 for a
+// caption that is no manual craft.
+int imageDeLArtisanat(const QString& artisanat)
+{
+    static const QStringList artisanats = {QStringLiteral("Forge"), QStringLiteral("Empennage"), QStringLiteral("Couture"),
+                                           QStringLiteral("Armurerie")};
+    const int i = int(artisanats.indexOf(artisanat));
+    return i < 0 ? -1 : 5 + i;
+}
 
 TextBox* boîte(Form* f, const QString& nom, int left, int top, int width, const QString& texte = {})
 {
@@ -171,6 +181,22 @@ frm_ArtisanatsManuels::frm_ArtisanatsManuels() : Form(QStringLiteral("frm_Artisa
     txt_Icône = BoîteCachée(this, QStringLiteral("txt_Icône"));
     txt_Sup = BoîteCachée(this, QStringLiteral("txt_Sup"));
 
+    m_lignes = LignesMatériaux(txt_Matériaux, lbl_MatX, txt_MatériauxQté, lbl_Mat, txt_PrixMat, txt_PrixMatUnitaire,
+                               &txt_MatériauxBruts);
+    m_objetSup = {shp_ObjetSup,
+                  lbl_ObjetSup,
+                  txt_ObjetSup,
+                  img_ObjetSup,
+                  txt_IconeObjetSup,
+                  lbl_ObjetSupNiveau,
+                  lbl_ObjetSupNiveauCraft,
+                  img_ObjetSupNiveau,
+                  lbl_NbObjetSup,
+                  txt_NbObjetSup,
+                  lbl_ObjetSUpPrixCoûtant,
+                  txt_ObjetSUpPrixCoûtant,
+                  LignesMatériaux(txt_MatSup, lbl_MatSupX, txt_MatSupQté, lbl_MatSup, txt_PrixMatSup, txt_PrixMatSuptUnitaire)};
+
     // Handlers.
     Bar_Menus->ItemClick = [this](ExplorerBarItem& e) { Bar_Menus_ItemClick(e); };
     cbo_Produit->Click = [this] { cbo_Produit_Click(); };
@@ -200,6 +226,7 @@ frm_ArtisanatsManuels::frm_ArtisanatsManuels() : Form(QStringLiteral("frm_Artisa
         txt_PrixMatSuptUnitaire[i]->Change = [this, i] { txt_PrixMatSuptUnitaire_Change(i + 1); };
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    ChoixSansSaisie(this);
 }
 
 void frm_ArtisanatsManuels::Form_Load()
@@ -220,53 +247,44 @@ void frm_ArtisanatsManuels::Form_Load()
 void frm_ArtisanatsManuels::AfficherArtisanat(const QString& artisanat, int image)
 {
     lbl_Artisanat->setCaption(artisanat);
-    pct_Artisanat->setPicture(programme().Configuration().imglst_CraftGrand->ListImages(image));
+    pct_Artisanat->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(image));
 }
 
-void frm_ArtisanatsManuels::LireRéglages(TextBox* niveau, TextBox* marge, TextBox* essai)
+void frm_ArtisanatsManuels::LireRéglages(const QString& artisanat)
 {
-    NiveauArtisanat = LireRéglage(niveau);
-    MargeArtisanat = LireRéglage(marge);
-    EssaiArtisanat = LireRéglage(essai);
+    const BoîtesRéglages boîtes = BoîtesDuMétier(artisanat);
+    NiveauArtisanat = LireRéglage(boîtes.niveau);
+    m_marge = LireRéglage(boîtes.marge, QStringLiteral("Marge"), boîtes.métier);
+    m_essai = LireRéglage(boîtes.essai, QStringLiteral("Essai"), boîtes.métier);
 }
 
 void frm_ArtisanatsManuels::Bar_Menus_ItemClick(ExplorerBarItem& élément)
 {
-    frm_Configuration& c = programme().Configuration();
     const QString caption = élément.Caption();
-    if (caption == u"Armurerie") {
-        AfficherArtisanat(caption, 8);
-        LireRéglages(c.txt_NiveauArmurerie, c.txt_MargeArmurerie, c.txt_EssaiArmurerie);
-    } else if (caption == u"Couture") {
-        AfficherArtisanat(caption, 7);
-        LireRéglages(c.txt_NiveauCouture, c.txt_MargeCouture, c.txt_EssaiCouture);
-    } else if (caption == u"Empennage") {
-        AfficherArtisanat(caption, 6);
-        LireRéglages(c.txt_NiveauEmpennage, c.txt_MargeEmpennage, c.txt_EssaiEmpennage);
-    } else if (caption == u"Forge") {
-        AfficherArtisanat(caption, 5);
-        LireRéglages(c.txt_NiveauForge, c.txt_MargeForge, c.txt_EssaiForge);
+    if (const int image = imageDeLArtisanat(caption); image >= 0) {
+        AfficherArtisanat(caption, image);
+        LireRéglages(caption);
     } else if (caption == VoirLePanier) {
-        programme().Panier().Show();
+        écranPanier().Show();
     }
-    NiveauAlchimie = LireRéglage(c.txt_NiveauAlchimie);
+    NiveauAlchimie = LireRéglage(BoîtesDuMétier(QStringLiteral("Alchimie")).niveau);
     ViderChoix(1);
     RemplirProduits();
 }
 
 void frm_ArtisanatsManuels::Form_Activate()
 {
-    frm_Configuration& c = programme().Configuration();
+    const QString couture = QStringLiteral("Couture");
     ViderChoix(1);
-    AfficherArtisanat(QStringLiteral("Couture"), 7);
-    LireRéglages(c.txt_NiveauCouture, c.txt_MargeCouture, c.txt_EssaiCouture);
-    NiveauAlchimie = LireRéglage(c.txt_NiveauAlchimie);
+    AfficherArtisanat(couture, imageDeLArtisanat(couture));
+    LireRéglages(couture);
+    NiveauAlchimie = LireRéglage(BoîtesDuMétier(QStringLiteral("Alchimie")).niveau);
     RemplirProduits();
 }
 
 void frm_ArtisanatsManuels::RemplirProduits()
 {
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    Connexion base(m_royaume, variables().CheminArtisanatRoyaume);
     auto rs = base->OpenRecordset(QStringLiteral("SELECT DISTINCT \"Classique_Produits.Nom\", \"Artisanat_Liste.Nom\" "
                                                  "FROM \"R_Classique\" WHERE \"Artisanat_Liste.Nom\" = ?"),
                                   {lbl_Artisanat->Caption()}, db::Snapshot);
@@ -278,10 +296,10 @@ void frm_ArtisanatsManuels::cbo_Produit_Click()
 {
     ViderChoix(2);
     if (cbo_Produit->Text() == u"Armes légendaires") {
-        programme().ArmesLégendaires().Show();
+        écranNommé(QStringLiteral("frm_ArmesLégendaires")).Show();
         return;
     }
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    Connexion base(m_royaume, variables().CheminArtisanatRoyaume);
     auto rs = base->OpenRecordset(
         QStringLiteral("SELECT DISTINCT \"Classique_ProduitsDétaillés.Nom\", \"Classique_Produits.Nom\" FROM \"R_Classique\" "
                        "WHERE \"Artisanat_Liste.Nom\" = ? AND \"Classique_Produits.Nom\" = ?"),
@@ -298,10 +316,10 @@ void frm_ArtisanatsManuels::cbo_ProduitDétaillé_Click()
     ViderChoix(3);
     const QString détail = cbo_ProduitDétaillé->Text();
     if (détail == u"Carreaux" || détail == u"Flèches") {
-        programme().Archerie().Show();
+        écranNommé(QStringLiteral("frm_Archerie")).Show();
         return;
     }
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    Connexion base(m_royaume, variables().CheminArtisanatRoyaume);
     auto rs = base->OpenRecordset(
         QStringLiteral("SELECT \"Classique_ListeObjets.Nom\" FROM \"R_Classique\" WHERE \"Artisanat_Liste.Nom\" = ? "
                        "AND \"Classique_Produits.Nom\" = ? AND \"Classique_ProduitsDétaillés.Nom\" = ?"),
@@ -316,27 +334,21 @@ void frm_ArtisanatsManuels::cbo_ProduitDétaillé_Click()
 void frm_ArtisanatsManuels::cbo_Objet_Click()
 {
     ViderChoix(4);
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    // The degree chooser is filled through this connection (txt_Sup's handler), before anything
+    // else is written.
+    Connexion base(m_royaume, variables().CheminArtisanatRoyaume);
     auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM \"Classique_ListeObjets\" WHERE \"Nom\" = ?"),
                                   {cbo_Objet->Text()}, db::Snapshot);
     if (rs->Eof())
-        throw db::Erreur(QStringLiteral("L'objet « %1 » est absent de la base %2.")
-                             .arg(cbo_Objet->Text(), base->chemin().section(u'/', -1)));
-    {
-        // The degree chooser is filled through this connection, before anything else is written.
-        m_baseObjet = base.get();
-        struct Fin {
-            db::Database*& b;
-            ~Fin() { b = nullptr; }
-        } fin{m_baseObjet};
-        txt_Sup->setText(rs->Fields(QStringLiteral("Sup")).texte());
-    }
+        throw AbsentDeLaBase(QStringLiteral("L'objet « %1 » est absent").arg(cbo_Objet->Text()), *base);
+    const LectureRecette r(*rs);
+    txt_Sup->setText(r.texte(QStringLiteral("Sup")));
     for (int i = 0; i < 6; ++i)
-        txt_MatériauxBruts[i]->setText(rs->Fields(NomNuméroté("Mat", i + 1)).texte());
+        txt_MatériauxBruts[i]->setText(r.texte(NomNuméroté("Mat", i + 1)));
     for (int i = 0; i < 6; ++i)
-        txt_MatériauxQté[i]->setText(rs->Fields(NomNuméroté("Qté", i + 1)).texte());
-    txt_Image->setText(rs->Fields(QStringLiteral("Image")).texte());
-    txt_Icône->setText(rs->Fields(QStringLiteral("Icône")).texte());
+        txt_MatériauxQté[i]->setText(r.quantité(NomNuméroté("Qté", i + 1)));
+    txt_Image->setText(r.texte(QStringLiteral("Image")));
+    txt_Icône->setText(r.icône(QStringLiteral("Icône")));
 
     const QString nom = cbo_Objet->Text();
     const bool aType = nom.contains(u"durable", Qt::CaseInsensitive) || nom.contains(u"supérieur", Qt::CaseInsensitive);
@@ -348,7 +360,6 @@ void frm_ArtisanatsManuels::cbo_Objet_Click()
     }
     cbo_Degré->setWidth(Habillage::àLaTaille(kLargeurDegréAvecType));
     cbo_TypeDégats->Clear();
-    m_typeChargé = -1;
     cbo_TypeDégats->AddItem(QStringLiteral("de feu"));
     cbo_TypeDégats->AddItem(QStringLiteral("de glace"));
     cbo_TypeDégats->AddItem(nom.startsWith(u"Arc", Qt::CaseSensitive) ? QStringLiteral("conducteur")
@@ -376,19 +387,13 @@ void frm_ArtisanatsManuels::txt_Sup_Change()
     lbl_Degré->setVisible(true);
     cbo_Degré->setVisible(true);
 
-    std::unique_ptr<db::Database> propre;
-    db::Database* base = m_baseObjet;
-    if (!base) {
-        propre = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
-        base = propre.get();
-    }
+    Connexion base(m_royaume, variables().CheminArtisanatRoyaume);
     auto famille = base->OpenRecordset(
         QStringLiteral("SELECT DISTINCT \"Classique_ProduitsDétaillés.Nom\", \"Classique_Produits.Nom\", \"Degré\" "
                        "FROM \"R_Classique\" WHERE \"Artisanat_Liste.Nom\" = ? AND \"Classique_Produits.Nom\" = ?"),
         {lbl_Artisanat->Caption(), cbo_Produit->Text()}, db::Snapshot);
     if (famille->Eof())
-        throw db::Erreur(QStringLiteral("Le produit « %1 » est absent de la base %2.")
-                             .arg(cbo_Produit->Text(), base->chemin().section(u'/', -1)));
+        throw AbsentDeLaBase(QStringLiteral("Le produit « %1 » est absent").arg(cbo_Produit->Text()), *base);
     ColonneDegré = QStringLiteral("DegréType") + famille->Fields(QStringLiteral("Degré")).texte();
     auto degrés = base->OpenRecordset(QStringLiteral("SELECT * FROM \"Degrés_ListeTypes\"") + condition, {}, db::Snapshot);
     for (; !degrés->Eof(); degrés->MoveNext())
@@ -398,7 +403,7 @@ void frm_ArtisanatsManuels::txt_Sup_Change()
 void frm_ArtisanatsManuels::cmd_Retour_Click()
 {
     Hide();
-    programme().Accueil().Show();
+    écranNommé(QStringLiteral("frm_Accueil")).Show();
 }
 
 void frm_ArtisanatsManuels::ViderChoix(int Niveau)
@@ -429,10 +434,7 @@ void frm_ArtisanatsManuels::ViderChoix(int Niveau)
 void frm_ArtisanatsManuels::ViderMatériaux()
 {
     m_recette.oublier();
-    m_objetChargé.clear();
-    m_degréChargé.clear();
-    m_typeChargé = -1;
-    ViderLignesMatériaux(txt_Matériaux, txt_MatériauxBruts, txt_MatériauxQté, txt_PrixMatUnitaire, txt_PrixMat);
+    ViderLignes(m_lignes);
     txt_PrixRevente->setText(TexteNeutre::Nombre);
     txt_PrixCoûtant->setText(TexteNeutre::Nombre);
     ViderObjetSup();
@@ -443,18 +445,7 @@ void frm_ArtisanatsManuels::ViderMatériaux()
 }
 
 // The needed object's rows and cost back to their neutral texts (the count is the degree's).
-void frm_ArtisanatsManuels::ViderObjetSup()
-{
-    for (TextBox* b : txt_MatSup)
-        b->setText(TexteNeutre::Nom);
-    for (TextBox* b : txt_MatSupQté)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixMatSuptUnitaire)
-        b->setText(TexteNeutre::Nombre);
-    for (TextBox* b : txt_PrixMatSup)
-        b->setText(TexteNeutre::Nombre);
-    txt_ObjetSUpPrixCoûtant->setText(TexteNeutre::Nombre);
-}
+void frm_ArtisanatsManuels::ViderObjetSup() { m_objetSup.vider(); }
 
 void frm_ArtisanatsManuels::ViderCaractéristiques()
 {

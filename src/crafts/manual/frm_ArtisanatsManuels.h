@@ -6,7 +6,11 @@
 // selection chain (this header's .cpp), the degree recipe (_recette), the figures, pictures and
 // basket line (_prix), the needed alchemy object (_objet_sup).
 #include "crafts/commun/chiffres.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/connexion.h"
+#include "crafts/commun/ligne_materiau.h"
+#include "crafts/commun/objet_necessaire.h"
+#include "crafts/commun/recette_chargee.h"
+#include "crafts/commun/reglages.h"
 #include "platform/controls/explorerbar.h"
 #include "platform/controls/form.h"
 #include "platform/db/database.h"
@@ -91,11 +95,9 @@ public:
     CommandButton* cmd_AjouterPanier;
     CommandButton* cmd_Retour;
 
-    // The crafter's settings as last read from the settings screen; nothing when a box there
+    // The crafter's levels as last read from the settings screen; nothing when a box there
     // does not hold a 16-bit whole number.
     commun::Compte NiveauArtisanat = int16_t(0);
-    commun::Compte MargeArtisanat = int16_t(0);
-    commun::Compte EssaiArtisanat = int16_t(0);
     commun::Compte NiveauAlchimie = int16_t(0);
     QString ColonneDegré;
     int16_t NumDegré = 0;
@@ -137,7 +139,7 @@ private:
     void ViderMatériaux();
     void ViderCaractéristiques();
     void RemplirProduits();
-    void LireRéglages(TextBox* niveau, TextBox* marge, TextBox* essai);
+    void LireRéglages(const QString& artisanat);
     void AfficherArtisanat(const QString& artisanat, int image);
 
     void CalculerPrixMatériaux();
@@ -148,11 +150,22 @@ private:
     void SansObjetSup();
     void RevenirAuTypeChargé();
 
-    // The realm database held open by the object's handler while txt_Sup fills the degrees.
-    db::Database* m_baseObjet = nullptr;
+    // The entries of the loaded recipe.
+    QString objetChargé() const;
+    QString degréChargé() const;
+    QString typeChargé() const;
+    // The loaded recipe with the damage type whose needed object the figures hold (none: empty).
+    void ChargerType(const QString& type);
+
+    // The databases of one action: the outermost handler opens them, the handlers it runs share
+    // them (the object's handler and the degrees that txt_Sup fills).
+    commun::ConnexionPartagée m_royaume, m_alchimie;
+    // The object, degree and damage type (empty when none) whose figures the screen shows.
     commun::RecetteChargée m_recette;
-    // The object and degree whose recipe the figures show, and the damage type whose needed object is loaded
-    // (-1: none).
-    QString m_objetChargé, m_degréChargé;
-    int m_typeChargé = -1;
+    // The margins as last read, for the figures and the basket's message.
+    commun::Réglage m_marge{QString(), QString(), int16_t(0)};
+    commun::Réglage m_essai{QString(), QString(), int16_t(0)};
+    // The six material rows and the needed-object panel, over the controls above.
+    std::array<commun::LigneMatériau, 6> m_lignes;
+    commun::PanneauObjetNécessaire m_objetSup;
 };

@@ -2,9 +2,10 @@
 // code, the object's pictures and the basket line.
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/lot.h"
+#include "crafts/commun/porte_panier.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
-#include "platform/dialogs/dialogues.h"
-#include "shell/programme.h"
+#include "etat/variables.h"
 
 using namespace commun;
 
@@ -14,22 +15,20 @@ void frm_ArtisanatsManuels::CalculerPrixMatériaux()
         if (i >= 2 && txt_MatériauxBruts[i]->Text() == CodeSansMatériau)
             txt_PrixMat[i]->setText(TexteNeutre::Nombre);
         else
-            Écrire(txt_PrixMat[i], produit(LireMontant(txt_PrixMatUnitaire[i]), LireMontant(txt_MatériauxQté[i])));
+            m_lignes[i].calculerPrix();
     }
 }
 
-// A figure that depends on a box holding no number is not computed: its box is emptied.
+// A figure that depends on a box holding no usable number is not computed: its box is emptied.
+// Line prices and the needed object's cost may be typed: each is an amount of at least 0.
 void frm_ArtisanatsManuels::CalculerPrixTotaux()
 {
-    Chiffre coût = LireMontant(txt_ObjetSUpPrixCoûtant);
-    for (TextBox* prix : txt_PrixMat)
-        coût = somme(coût, LireMontant(prix));
+    const Chiffre coût = somme(LirePrixSaisi(txt_ObjetSUpPrixCoûtant), SommeDesPrix(m_lignes));
     Écrire(txt_PrixCoûtant, coût);
-    const Chiffre perte = différence(coût, LireMontant(txt_PrixRevente));
-    const Chiffre objets = produit(coût, LireCompte(txt_NbObjet));
-    const Chiffre essais = produit(perte, LireCompte(txt_NbEssais));
-    Écrire(txt_PrixCoûtantTotal, somme(essais, objets));
-    Écrire(txt_PrixVente, somme(avecMarge(objets, MargeArtisanat), avecMarge(essais, EssaiArtisanat)));
+    const PrixDuLot lot = CalculerLot({coût, LireMontant(txt_PrixRevente), LireNombreObjets(txt_NbObjet),
+                                       LireEssais(txt_NbEssais), m_marge.valeur, m_essai.valeur});
+    Écrire(txt_PrixCoûtantTotal, lot.coûtant);
+    Écrire(txt_PrixVente, lot.vente);
 }
 
 // Every line price, rows 1 and 2 included, takes "0" back when it is emptied.
@@ -64,10 +63,9 @@ void frm_ArtisanatsManuels::txt_NbObjet_Change()
 
 void frm_ArtisanatsManuels::txt_MatériauxBruts_Change(int n)
 {
-    const size_t i = size_t(n - 1);
-    const QString code = txt_MatériauxBruts[i]->Text();
-    Montrer({txt_Matériaux[i], txt_MatériauxQté[i], lbl_MatX[i], lbl_Mat[i], txt_PrixMat[i]}, code != CodeSansMatériau);
-    PrixSaisissable(txt_PrixMat[i], code == CodeSansPrix);
+    const LigneMatériau& ligne = m_lignes[size_t(n - 1)];
+    ligne.montrerSelonType();
+    PrixSaisissable(ligne.prix, ligne.type->Text() == CodeSansPrix);
 }
 
 void frm_ArtisanatsManuels::txt_Image_Change() { AfficherImageObjet(img_Objet, txt_Image->Text()); }
@@ -76,22 +74,23 @@ void frm_ArtisanatsManuels::txt_Icône_Change() { AfficherIcôneObjet(img_Icône
 
 void frm_ArtisanatsManuels::cmd_AjouterPanier_Click()
 {
-    if (cbo_Degré->Text().isEmpty() || !m_recette.chargée()) {
-        Dialogues::courants().MsgBox(QStringLiteral("Aucun objet sélectionné."));
-        return;
-    }
-    // The line is named from the choosers: they must still show the recipe the figures belong to
-    // (their text parts can be typed into).
-    const QString typeChargé = m_typeChargé >= 0 ? cbo_TypeDégats->List(m_typeChargé) : QString();
-    if (cbo_Degré->Text() != m_degréChargé || cbo_Objet->Text() != m_objetChargé
-        || (cbo_TypeDégats->Visible() && cbo_TypeDégats->Text() != typeChargé)) {
-        Dialogues::courants().MsgBox(QStringLiteral("L'objet, le degré ou le type affiché n'est pas celui des prix "
-                                                    "calculés : choisissez-le dans la liste."));
-        return;
-    }
+    const QString type = cbo_TypeDégats->Visible() ? cbo_TypeDégats->Text() : QString();
     QString nom = cbo_Objet->Text() + u' ';
     if (cbo_TypeDégats->Visible())
-        nom += cbo_TypeDégats->Text() + u' ';
+        nom += type + u' ';
     nom += cbo_Degré->Text();
-    AjouterLigneCalculée(variables().BaseSecondaire, nom, txt_NbObjet, txt_PrixCoûtantTotal, txt_PrixVente);
+    LigneProposée ligne;
+    ligne.nom = nom;
+    ligne.entrées = {cbo_Objet->Text(), cbo_Degré->Text(), type};
+    ligne.nbObjet = txt_NbObjet;
+    ligne.essais = txt_NbEssais;
+    // The line prices open for typing, and the needed object's cost.
+    for (const LigneMatériau& l : m_lignes)
+        if (!l.prix->Locked())
+            ligne.prixSaisis.push_back({l.prix, QStringLiteral("Le prix de la ligne « %1 »").arg(l.nom->Text())});
+    ligne.prixSaisis.push_back({txt_ObjetSUpPrixCoûtant, QStringLiteral("Le prix de l'objet nécessaire")});
+    ligne.réglages = {m_marge, m_essai};
+    ligne.prixCoûtant = txt_PrixCoûtantTotal;
+    ligne.prixVente = txt_PrixVente;
+    AjouterAuPanier(m_recette, ligne, QStringLiteral("Aucun objet sélectionné."));
 }

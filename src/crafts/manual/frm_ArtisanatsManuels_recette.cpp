@@ -1,8 +1,9 @@
 // The manual crafts screen: the recipe of the chosen object at the chosen degree.
 #include "crafts/commun/conventions.h"
+#include "crafts/commun/lecture_recette.h"
 #include "crafts/manual/frm_ArtisanatsManuels.h"
+#include "etat/variables.h"
 #include "platform/dialogs/dialogues.h"
-#include "shell/programme.h"
 
 using namespace commun;
 
@@ -20,73 +21,80 @@ int niveauObjetParDegré(int stocké, int degré)
 
 void frm_ArtisanatsManuels::cbo_Degré_Click()
 {
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
     const QString degré = cbo_Degré->Text();
-    auto numéro = base->OpenRecordset(QStringLiteral("SELECT \"NuméroDegré\" FROM \"Degrés_ListeTypes\" WHERE %1 = ?")
-                                          .arg(db::identifiant(ColonneDegré)),
-                                      {degré}, db::Snapshot);
-    if (numéro->Eof()) {
-        Dialogues::courants().MsgBox(QStringLiteral("Le degré « %1 » n'existe pas pour cet objet.").arg(degré));
-        return;
-    }
-    auto objet = base->OpenRecordset(QStringLiteral("SELECT * FROM \"Classique_ListeObjets\" WHERE \"Nom\" = ?"),
-                                     {cbo_Objet->Text()}, db::Snapshot);
-    if (objet->Eof())
-        throw db::Erreur(QStringLiteral("L'objet « %1 » est absent de la base %2.")
-                             .arg(cbo_Objet->Text(), base->chemin().section(u'/', -1)));
-    NumDegré = numéro->Fields(QStringLiteral("NuméroDegré")).entier16();
-    m_recette.oublier();
-
-    const ObjetRecette recette{cbo_Objet->Text(), NumDegré, RèglePatron::Manuelle};
-    for (int i = 0; i < 6; ++i)
-        ChercherMatériau(txt_MatériauxBruts[i], txt_Matériaux[i], txt_PrixMatUnitaire[i], recette, *base);
-
-    lbl_Niveau->setCaption(
-        QString::number(NiveauParDegré(objet->Fields(QStringLiteral("NiveauCraft")).entier16(), NumDegré)));
-    txt_Niveau->setText(
-        QString::number(niveauObjetParDegré(objet->Fields(QStringLiteral("NiveauObjet")).entier16(), NumDegré)));
-    txt_ObjetSupBis->setText(objet->Fields(QStringLiteral("NomObjet")).texte());
-    txt_NbObjetSup->setText(objet->Fields(QStringLiteral("NbObjet")).texte());
-
-    const QString artisanat = lbl_Artisanat->Caption();
-    if (artisanat == u"Empennage" || artisanat == u"Forge") {
-        const db::Valeur dps = objet->Fields(QStringLiteral("Dps"));
-        if (dps.texte() == MarqueurND) {
-            txt_Dps->setText(MarqueurND);
-        } else {
-            const auto v = dps.nombre();
-            if (!v)
-                throw db::Erreur(QStringLiteral("Le Dps « %1 » de l'objet « %2 » n'est pas un nombre.")
-                                     .arg(dps.texte(), cbo_Objet->Text()));
-            txt_Dps->setText(nombres::texteRéel(*v + 1.5 * NumDegré));
+    const QString nomObjet = cbo_Objet->Text();
+    {
+        Connexion base(m_royaume, variables().CheminArtisanatRoyaume);
+        auto numéro = base->OpenRecordset(QStringLiteral("SELECT \"NuméroDegré\" FROM \"Degrés_ListeTypes\" WHERE %1 = ?")
+                                              .arg(db::identifiant(ColonneDegré)),
+                                          {degré}, db::Snapshot);
+        if (numéro->Eof()) {
+            Dialogues::courants().MsgBox(QStringLiteral("Le degré « %1 » n'existe pas pour cet objet.").arg(degré));
+            return;
         }
-        txt_Vit->setText(objet->Fields(QStringLiteral("Vit")).texte());
-        txt_AF->setText(MarqueurND);
-        txt_BonusSpécial->setText(objet->Fields(QStringLiteral("BonusSpécial")).texte());
-    } else if (artisanat == u"Armurerie" || artisanat == u"Couture") {
-        const int k = cbo_Produit->Text() == u"Tissu" ? 1 : 2;
-        const Compte niveau = LireCompte(txt_Niveau);
-        txt_AF->setText(niveau ? QString::number(k * int(*niveau)) : QString());
-        txt_BonusSpécial->setText(objet->Fields(QStringLiteral("BonusSpécial")).texte());
-        txt_Dps->setText(MarqueurND);
-        txt_Vit->setText(MarqueurND);
+        auto objet = base->OpenRecordset(QStringLiteral("SELECT * FROM \"Classique_ListeObjets\" WHERE \"Nom\" = ?"),
+                                         {nomObjet}, db::Snapshot);
+        if (objet->Eof())
+            throw AbsentDeLaBase(QStringLiteral("L'objet « %1 » est absent").arg(nomObjet), *base);
+        const LectureRecette r(*objet);
+        NumDegré = numéro->Fields(QStringLiteral("NuméroDegré")).entier16();
+        m_recette.oublier();
+
+        const ObjetRecette recette{nomObjet, NumDegré, RèglePatron::Manuelle};
+        for (const LigneMatériau& l : m_lignes)
+            ChercherMatériau(l.type, l.nom, l.prixUnitaire, recette, *base);
+
+        lbl_Niveau->setCaption(
+            QString::number(NiveauParDegré(objet->Fields(QStringLiteral("NiveauCraft")).entier16(), NumDegré)));
+        txt_Niveau->setText(
+            QString::number(niveauObjetParDegré(objet->Fields(QStringLiteral("NiveauObjet")).entier16(), NumDegré)));
+        txt_ObjetSupBis->setText(r.nom(QStringLiteral("NomObjet")));
+        txt_NbObjetSup->setText(r.quantité(QStringLiteral("NbObjet")));
+
+        const QString artisanat = lbl_Artisanat->Caption();
+        if (artisanat == u"Empennage" || artisanat == u"Forge") {
+            const db::Valeur dps = objet->Fields(QStringLiteral("Dps"));
+            if (dps.texte() == MarqueurND) {
+                txt_Dps->setText(MarqueurND);
+            } else {
+                const auto v = dps.nombre();
+                if (!v)
+                    throw db::Erreur(QStringLiteral("Le Dps « %1 » de l'objet « %2 » n'est pas un nombre.")
+                                         .arg(dps.texte(), nomObjet));
+                txt_Dps->setText(nombres::texteRéel(*v + 1.5 * NumDegré));
+            }
+            txt_Vit->setText(r.texte(QStringLiteral("Vit")));
+            txt_AF->setText(MarqueurND);
+            txt_BonusSpécial->setText(r.texte(QStringLiteral("BonusSpécial")));
+        } else if (artisanat == u"Armurerie" || artisanat == u"Couture") {
+            const int k = cbo_Produit->Text() == u"Tissu" ? 1 : 2;
+            const Compte niveau = LireCompte(txt_Niveau);
+            txt_AF->setText(niveau ? QString::number(k * int(*niveau)) : QString());
+            txt_BonusSpécial->setText(r.texte(QStringLiteral("BonusSpécial")));
+            txt_Dps->setText(MarqueurND);
+            txt_Vit->setText(MarqueurND);
+        }
+        txt_PrixRevente->setText(r.prix(QStringLiteral("PrixReventeDegré") + QString::number(NumDegré)));
     }
-    txt_PrixRevente->setText(
-        objet->Fields(QStringLiteral("PrixReventeDegré") + QString::number(NumDegré)).montant().texte());
-    objet.reset();
-    numéro.reset();
-    base.reset();
 
     AfficherBadge(lbl_Niveau->Caption(), NiveauArtisanat, img_Niveau);
     CalculerPrixMatériaux();
     CalculerPrixTotaux();
-    for (int i = 0; i < 6; ++i)
-        AjusterSaisiePrix(txt_PrixMat[i], txt_Matériaux[i]);
+    for (const LigneMatériau& l : m_lignes)
+        AjusterSaisiePrix(l.prix, l.nom);
 
-    m_objetChargé = cbo_Objet->Text();
-    m_degréChargé = degré;
-    m_recette.charger();
+    m_recette.charger({nomObjet, degré, QString()});
     // The needed object follows the degree: with a damage type chosen, its step runs again.
     if (cbo_TypeDégats->Visible() && cbo_TypeDégats->ListIndex() >= 0)
         ChoisirTypeDégats(true);
+}
+
+QString frm_ArtisanatsManuels::objetChargé() const { return m_recette.chargée() ? m_recette.entrées().value(0) : QString(); }
+QString frm_ArtisanatsManuels::degréChargé() const { return m_recette.chargée() ? m_recette.entrées().value(1) : QString(); }
+QString frm_ArtisanatsManuels::typeChargé() const { return m_recette.chargée() ? m_recette.entrées().value(2) : QString(); }
+
+void frm_ArtisanatsManuels::ChargerType(const QString& type)
+{
+    if (m_recette.chargée())
+        m_recette.charger({objetChargé(), degréChargé(), type});
 }

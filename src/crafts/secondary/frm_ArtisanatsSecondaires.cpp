@@ -6,11 +6,11 @@
 #include "crafts/commun/boites.h"
 #include "crafts/commun/conventions.h"
 #include "crafts/commun/images_objets.h"
+#include "crafts/commun/lecture_recette.h"
 #include "crafts/commun/menu_lateral.h"
+#include "etat/configuration.h"
+#include "etat/variables.h"
 #include "platform/controls/imagelist.h"
-#include "shell/frm_Accueil.h"
-#include "shell/frm_Configuration.h"
-#include "shell/programme.h"
 
 using namespace commun;
 
@@ -40,29 +40,20 @@ Label* titre(Form* f, const QString& nom, const QString& caption, int left, int 
     return l;
 }
 
-// The craft behind each side-menu item: the craft named in lbl_Artisanat, its picture in
-// imglst_CraftGrand (counted from 1), its margin box (none for Menuiserie) and its level box.
+// The craft behind each side-menu item: the craft named in lbl_Artisanat (its settings boxes are
+// that craft's; Menuiserie has no margin box) and its picture in imglst_CraftGrand (counted from 1).
 struct Artisanat {
     const char16_t* élément;
     bool recyclage;
     const char16_t* nom;
     int image;
-    TextBox* frm_Configuration::*marge;
-    TextBox* frm_Configuration::*niveau;
 };
 
 const Artisanat kArtisanats[] = {
-    {u"Maroquinerie", true, u"Maroquinerie", 4, &frm_Configuration::txt_MargeMaroquinerie,
-     &frm_Configuration::txt_NiveauMaroquinerie},
-    {u"Menuiserie", true, u"Menuiserie", 3, nullptr, &frm_Configuration::txt_NiveauMenuiserie},
-    {u"Métallurgie", true, u"Métallurgie", 2, &frm_Configuration::txt_MargeMétallurgie,
-     &frm_Configuration::txt_NiveauMétallurgie},
-    {u"Tissage", true, u"Tissage", 1, &frm_Configuration::txt_MargeTissage, &frm_Configuration::txt_NiveauTissage},
-    {u"Bardes", false, u"Métallurgie", 2, &frm_Configuration::txt_MargeMétallurgie,
-     &frm_Configuration::txt_NiveauMétallurgie},
-    {u"Carapaçons", false, u"Tissage", 1, &frm_Configuration::txt_MargeTissage, &frm_Configuration::txt_NiveauTissage},
-    {u"Sacoches", false, u"Maroquinerie", 4, &frm_Configuration::txt_MargeMaroquinerie,
-     &frm_Configuration::txt_NiveauMaroquinerie},
+    {u"Maroquinerie", true, u"Maroquinerie", 4}, {u"Menuiserie", true, u"Menuiserie", 3},
+    {u"Métallurgie", true, u"Métallurgie", 2},   {u"Tissage", true, u"Tissage", 1},
+    {u"Bardes", false, u"Métallurgie", 2},       {u"Carapaçons", false, u"Tissage", 1},
+    {u"Sacoches", false, u"Maroquinerie", 4},
 };
 
 const Artisanat* artisanatDeLÉlément(const QString& caption)
@@ -70,15 +61,6 @@ const Artisanat* artisanatDeLÉlément(const QString& caption)
     for (const Artisanat& a : kArtisanats)
         if (caption == QStringView(a.élément))
             return &a;
-    return nullptr;
-}
-
-// The level box of a craft named in lbl_Artisanat, or none.
-TextBox* boîteNiveau(const QString& artisanat)
-{
-    for (const Artisanat& a : kArtisanats)
-        if (artisanat == QStringView(a.nom))
-            return programme().Configuration().*(a.niveau);
     return nullptr;
 }
 
@@ -164,6 +146,8 @@ frm_ArtisanatsSecondaires::frm_ArtisanatsSecondaires() : Form(QStringLiteral("fr
                                           QStringLiteral("Ajouter au panier"));
     cmd_Retour = new CommandButton(this, QStringLiteral("cmd_Retour"), 9180, 7800, 2700, 495, QStringLiteral("Retour"));
 
+    m_lignes = LignesMatériaux(txt_Matériaux, lbl_MatX, txt_MatériauxQté, lbl_Mat, txt_PrixMat, txt_PrixMatUnitaire,
+                               &txt_MatériauxBruts);
     AfficherZoneRecyclage(false);
     AfficherZoneVente(false);
 
@@ -182,6 +166,7 @@ frm_ArtisanatsSecondaires::frm_ArtisanatsSecondaires() : Form(QStringLiteral("fr
     txt_Image->Change = [this] { txt_Image_Change(); };
     cmd_AjouterPanier->Click = [this] { cmd_AjouterPanier_Click(); };
     cmd_Retour->Click = [this] { cmd_Retour_Click(); };
+    ChoixSansSaisie(this);
 }
 
 void frm_ArtisanatsSecondaires::Form_Load()
@@ -206,13 +191,15 @@ void frm_ArtisanatsSecondaires::Bar_Menus_ItemClick(ExplorerBarItem& élément)
     const QString caption = élément.Caption();
     const Artisanat* a = artisanatDeLÉlément(caption);
     if (a) {
-        frm_Configuration& configuration = programme().Configuration();
-        lbl_Artisanat->setCaption(QString::fromUtf16(a->nom));
-        pct_Artisanat->setPicture(configuration.imglst_CraftGrand->ListImages(a->image));
-        if (a->marge)
-            MargeArtisanat = LireRéglage(configuration.*(a->marge));
+        const QString métier = QString::fromUtf16(a->nom);
+        lbl_Artisanat->setCaption(métier);
+        pct_Artisanat->setPicture(etat::ImagesDesRéglages().imglst_CraftGrand->ListImages(a->image));
+        if (const BoîtesRéglages boîtes = BoîtesDuMétier(métier); boîtes.marge) {
+            m_marge = LireRéglage(boîtes.marge, QStringLiteral("Marge"), boîtes.métier);
+            MargeArtisanat = m_marge.valeur;
+        }
     } else if (caption == VoirLePanier) {
-        programme().Panier().Show();
+        écranPanier().Show();
     }
     if (a && a->recyclage) {
         RemplirListeRecyclage();
@@ -229,7 +216,7 @@ void frm_ArtisanatsSecondaires::Bar_Menus_ItemClick(ExplorerBarItem& élément)
 // What both list fills do first: empty the choosers, the icon and the level, name the mode,
 // show the second chooser, row 4 and the basket button in saddlery only, and read the crafter's
 // level in the craft of lbl_Artisanat.
-void frm_ArtisanatsSecondaires::PréparerListe(const QString& mode)
+void frm_ArtisanatsSecondaires::PréparerListe(Mode mode)
 {
     cbo_ObjetSecondaire->Clear();
     cbo_Degré->Clear();
@@ -237,19 +224,20 @@ void frm_ArtisanatsSecondaires::PréparerListe(const QString& mode)
     lbl_Niveau->setCaption(QString());
     img_Niveau->setPicture(QPixmap());
     lbl_Zone1->setCaption(QStringLiteral("Objet :"));
-    lbl_Zone2->setCaption(mode);
+    m_mode = mode;
+    lbl_Zone2->setCaption(modeRecyclage() ? QStringLiteral("Degré :") : QStringLiteral("Tri :"));
     lbl_Zone2->setVisible(true);
     cbo_Degré->setVisible(true);
     const bool sellerie = !modeRecyclage();
-    MontrerLigne(3, sellerie);
+    m_lignes[3].montrer(sellerie);
     cmd_AjouterPanier->setVisible(sellerie);
-    if (TextBox* niveau = boîteNiveau(lbl_Artisanat->Caption()))
+    if (TextBox* niveau = BoîtesDuMétier(lbl_Artisanat->Caption()).niveau)
         NiveauArtisanat = LireRéglage(niveau);
 }
 
 db::Erreur frm_ArtisanatsSecondaires::ObjetAbsent(const QString& nom, const db::Database& base)
 {
-    return db::Erreur(QStringLiteral("L'objet « %1 » est absent de la base %2.").arg(nom, base.chemin().section(u'/', -1)));
+    return AbsentDeLaBase(QStringLiteral("L'objet « %1 » est absent").arg(nom), base);
 }
 
 int frm_ArtisanatsSecondaires::AjouterNoms(ComboBox* liste, db::Database& base, const QString& sql,
@@ -275,16 +263,16 @@ int frm_ArtisanatsSecondaires::AjouterNomsDeLArtisanat(ComboBox* liste, db::Data
 
 void frm_ArtisanatsSecondaires::RemplirListeRecyclage()
 {
-    PréparerListe(QStringLiteral("Degré :"));
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    PréparerListe(Mode::Recyclage);
+    const db::BaseOuverte base(m_royaume, variables().CheminArtisanatRoyaume);
     AjouterNomsDeLArtisanat(cbo_ObjetSecondaire, *base, QStringLiteral("R_Secondaire"),
                             QStringLiteral("Secondaire_Produits.Nom"), true);
 }
 
 void frm_ArtisanatsSecondaires::RemplirListeSellerie()
 {
-    PréparerListe(QStringLiteral("Tri :"));
-    auto base = db::Database::OpenDatabase(variables().CheminArtisanatRoyaume);
+    PréparerListe(Mode::Sellerie);
+    const db::BaseOuverte base(m_royaume, variables().CheminArtisanatRoyaume);
     AjouterNomsDeLArtisanat(cbo_ObjetSecondaire, *base, QStringLiteral("R_SellerieObjets"),
                             QStringLiteral("Sellerie_ListeObjets.Nom"), true);
     const int mots = AjouterNomsDeLArtisanat(cbo_Degré, *base, QStringLiteral("R_SellerieProduits"),
@@ -315,13 +303,13 @@ void frm_ArtisanatsSecondaires::txt_Icône_Change() { AfficherIcôneObjet(img_Ic
 void frm_ArtisanatsSecondaires::cmd_Retour_Click()
 {
     Hide();
-    programme().Accueil().Show();
+    écranNommé(QStringLiteral("frm_Accueil")).Show();
 }
 
 void frm_ArtisanatsSecondaires::RéinitialiserChamps()
 {
     m_recette.oublier();
-    ViderLignesMatériaux(txt_Matériaux, txt_MatériauxBruts, txt_MatériauxQté, txt_PrixMatUnitaire, txt_PrixMat);
+    ViderLignes(m_lignes);
     txt_PrixRevente->setText(TexteNeutre::Nombre);
     txt_SellerieNbObjets->setText(TexteNeutre::Compte);
     txt_PrixCoûtant->setText(TexteNeutre::Nombre);
@@ -331,13 +319,6 @@ void frm_ArtisanatsSecondaires::RéinitialiserChamps()
     txt_NbObjet->setText(TexteNeutre::Compte);
     txt_Gain->setText(TexteNeutre::Nombre);
 }
-
-void frm_ArtisanatsSecondaires::MontrerLigne(int i, bool visible)
-{
-    Montrer({txt_Matériaux[i], lbl_MatX[i], txt_MatériauxQté[i], lbl_Mat[i], txt_PrixMat[i]}, visible);
-}
-
-bool frm_ArtisanatsSecondaires::modeRecyclage() const { return lbl_Zone2->Caption() == u"Degré :"; }
 
 void frm_ArtisanatsSecondaires::cbo_ObjetSecondaire_Click()
 {

@@ -2,14 +2,16 @@
 // The secondary crafts calculator, in two modes. Recycling (Maroquinerie, Menuiserie, Métallurgie,
 // Tissage): what an object made at a degree costs, what a merchant pays for it and the gain of a
 // batch. Saddlery (Bardes, Carapaçons, Sacoches): horse equipment narrowed by a kind word, priced
-// with the craft's margin and put into the basket. The mode is the caption of lbl_Zone2
-// ("Degré :" or "Tri :"), the craft the caption of lbl_Artisanat. The screen has no activation
-// handler: it keeps its lists, choices and figures while hidden.
+// with the craft's margin and put into the basket. The list fills set the mode (and write its
+// caption, "Degré :" or "Tri :", into lbl_Zone2); the craft is the caption of lbl_Artisanat. The
+// screen has no activation handler: it keeps its lists, choices and figures while hidden.
 //
 // Its definition is spread over three files: the frame, side menu, list fills, panels and reset
 // (this header's .cpp), recycling (_recyclage) and saddlery with the basket line (_sellerie).
 #include "crafts/commun/chiffres.h"
-#include "crafts/commun/ligne_calculee.h"
+#include "crafts/commun/ligne_materiau.h"
+#include "crafts/commun/recette_chargee.h"
+#include "crafts/commun/reglages.h"
 #include "platform/controls/explorerbar.h"
 #include "platform/controls/form.h"
 #include "platform/db/database.h"
@@ -93,7 +95,7 @@ public:
     void cmd_Retour_Click();
     void txt_Icône_Change();
 
-    // Both modes (each tests the caption of lbl_Zone2).
+    // Both modes (each tests the mode).
     void cbo_ObjetSecondaire_Click();
     void cbo_Degré_Click();
     void txt_Matériaux3_Change();
@@ -117,6 +119,9 @@ protected:
     void fermetureDemandée() override { cmd_Retour_Click(); }
 
 private:
+    // Recycling at load, as the caption of lbl_Zone2 says; the list fills set it.
+    enum class Mode { Recyclage, Sellerie };
+
     // Adds to the list the first column of every row of the query; returns how many.
     static int AjouterNoms(ComboBox* liste, db::Database& base, const QString& sql, const QVariantList& paramètres);
     int AjouterNomsDeLArtisanat(ComboBox* liste, db::Database& base, const QString& requête, const QString& colonne,
@@ -124,7 +129,7 @@ private:
     // "L'objet « nom » est absent de la base <file>.", for an object the lists offer and the
     // realm database lacks.
     static db::Erreur ObjetAbsent(const QString& nom, const db::Database& base);
-    void PréparerListe(const QString& mode);
+    void PréparerListe(Mode mode);
     void RemplirListeRecyclage();
     void RemplirListeSellerie();
     void AfficherZoneRecyclage(bool visible);
@@ -133,18 +138,23 @@ private:
 
     void ChoisirObjetRecyclage();
     void ChoisirDegréRecyclage();
+    void ÉcrireTypesEtQuantités(const db::Recordset& objet);
     void CalculerPrixCoûtantRecyclage();
     void CalculerGainRecyclage();
-    void MontrerLigneSelonType(int ligne);
 
     void ChoisirTriSellerie();
     void ChoisirObjetSellerie();
     void CalculerPrixSellerie();
     void MontrerLigneSelonNom(int ligne);
 
-    // The controls of material row i (0 to 3) that its handlers show and hide.
-    void MontrerLigne(int i, bool visible);
-    bool modeRecyclage() const;
+    bool modeRecyclage() const { return m_mode == Mode::Recyclage; }
 
+    // Material rows 1 to 4 over the arrays above.
+    std::array<commun::LigneMatériau, 4> m_lignes;
+    Mode m_mode = Mode::Recyclage;
+    // The margin as read at the last side-menu click that read one, for the basket's refusal.
+    commun::Réglage m_marge;
     commun::RecetteChargée m_recette;
+    // The realm database, open for the length of one action.
+    std::unique_ptr<db::Database> m_royaume;
 };

@@ -1,5 +1,8 @@
 #include "platform/controls/controles.h"
 
+#include <QDateTime>
+#include <QKeyEvent>
+
 #include "platform/controls/evenements.h"
 #include "platform/controls/form.h"
 #include "platform/numbers/nombres.h"
@@ -7,7 +10,9 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QDateTime>
 #include <QHash>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
@@ -361,8 +366,70 @@ QComboBox* ComboBox::saisie()
         m_texte = t;
         m_index = -1;
     });
+    m_liste->lineEdit()->setReadOnly(!m_saisieLibre);
+    m_liste->lineEdit()->installEventFilter(this);
     installerChamp(this, m_liste, avaitFocus);
     return m_liste;
+}
+
+void ComboBox::setSaisieLibre(bool libre)
+{
+    m_saisieLibre = libre;
+    if (m_liste)
+        m_liste->lineEdit()->setReadOnly(!libre);
+}
+
+// Without free text, letters typed within the keyboard's interval make one prefix; the same
+// letter again steps to the next entry it begins. Case and accents of capitals are ignored.
+bool ComboBox::chercherEntrée(const QString& frappe)
+{
+    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+    if (maintenant - m_dernièreFrappe > QApplication::keyboardInputInterval())
+        m_recherche.clear();
+    m_dernièreFrappe = maintenant;
+    const bool mêmeLettre = m_recherche.size() == 1 && frappe.compare(m_recherche, Qt::CaseInsensitive) == 0;
+    if (!mêmeLettre)
+        m_recherche += frappe;
+    const int n = ListCount();
+    // A new prefix is looked for from the chosen entry itself, a repeated letter from the next;
+    // a prefix that begins no entry starts again from the letter just typed.
+    for (int essai = 0; essai < 2; ++essai) {
+        const int départ = m_index < 0 ? 0 : (mêmeLettre ? m_index + 1 : m_index);
+        for (int k = 0; k < n; ++k) {
+            const int i = (départ + k) % n;
+            if (m_entrées[i].startsWith(m_recherche, Qt::CaseInsensitive)) {
+                if (m_liste)
+                    m_liste->setCurrentIndex(i);
+                choisi(i);
+                return true;
+            }
+        }
+        if (m_recherche == frappe)
+            break;
+        m_recherche = frappe;
+    }
+    return false;
+}
+
+bool ComboBox::eventFilter(QObject* objet, QEvent* e)
+{
+    if (m_saisieLibre || !m_liste || objet != m_liste->lineEdit())
+        return QWidget::eventFilter(objet, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* touche = static_cast<QKeyEvent*>(e);
+        const QString t = touche->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            chercherEntrée(t);
+            return true;
+        }
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        // The text part opens the list, as the arrow does.
+        m_liste->showPopup();
+        return true;
+    } else if (e->type() == QEvent::InputMethod) {
+        return true;
+    }
+    return QWidget::eventFilter(objet, e);
 }
 
 void ComboBox::actualiserTaille() const

@@ -164,6 +164,12 @@ public:
     void setHeight(int) override {}  // a combo box's height follows its font
     void setFontSize(double points) override;
 
+    // A chooser without free text: the person picks an entry with the mouse or the keyboard, and
+    // typing letters jumps to the next entry they begin (as in any list); the text part only
+    // shows the entry chosen or the text the program wrote. Free text is the default.
+    void setSaisieLibre(bool libre);
+    bool SaisieLibre() const { return m_saisieLibre; }
+
     // The drop-down and its editing field, made now if they are not yet.
     QComboBox* saisie();
     QLineEdit* lineEdit() { return saisie()->lineEdit(); }
@@ -173,13 +179,18 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void actualiserTaille() const override;
 
 private:
     void choisi(int i);
     void montrer();
+    bool chercherEntrée(const QString& frappe);
     QComboBox* m_liste = nullptr;
+    bool m_saisieLibre = true;
+    QString m_recherche;
+    qint64 m_dernièreFrappe = 0;
     QStringList m_entrées;
     bool m_trié;
     int m_index = -1;

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 Fenêtres* gCourantes = nullptr;
@@ -163,6 +164,23 @@ Fenêtres::~Fenêtres()
 }
 
 Fenêtres* Fenêtres::courantes() { return gCourantes; }
+
+Form* Fenêtres::écran(const QString& nom)
+{
+    for (Form* f : m_chargées)
+        if (f->Name() == nom)
+            return f;
+    return m_fabrique ? m_fabrique(nom) : nullptr;
+}
+
+Form& écranNommé(const QString& nom)
+{
+    Fenêtres* fenêtres = Fenêtres::courantes();
+    Form* f = fenêtres ? fenêtres->écran(nom) : nullptr;
+    if (!f)
+        throw std::logic_error("no screen " + nom.toStdString());
+    return *f;
+}
 
 void Fenêtres::enregistrerChargée(Form* f)
 {

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class Form : public QWidget {
@@ -80,6 +81,13 @@ public:
     const std::vector<Form*>& chargées() const { return m_chargées; }
     Form* active() const { return m_active; }
 
+    // The screen of that name: the loaded one, else the one the program makes and loads for it;
+    // none when the program makes no screen of that name.
+    Form* écran(const QString& nom);
+    // How the program makes and loads a screen by its name, the first time it is used.
+    using Fabrique = std::function<Form*(const QString& nom)>;
+    void définirFabrique(Fabrique fabrique) { m_fabrique = std::move(fabrique); }
+
     void afficher(Form* f);
     void masquer(Form* f);
     void activer(Form* f);
@@ -93,4 +101,15 @@ private:
     std::vector<Form*> m_chargées;
     std::vector<Form*> m_historique;
     Form* m_active = nullptr;
+    Fabrique m_fabrique;
 };
+
+// The screen of that name in the running program, found as Fenêtres::écran finds it: how a layer
+// reaches a screen made by a layer above it. Throws std::logic_error when no program runs or it
+// has no screen of that name.
+Form& écranNommé(const QString& nom);
+template <class F>
+F& écranNommé(const QString& nom)
+{
+    return dynamic_cast<F&>(écranNommé(nom));
+}

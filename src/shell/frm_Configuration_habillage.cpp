@@ -1,11 +1,12 @@
 // The two tools of the settings screen for whoever prepares a skin: the layout capture and the
 // colour number.
+#include "shell/frm_Configuration.h"
+
 #include "display/mise_en_page.h"
 #include "platform/controls/form.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/dialogues.h"
 #include "platform/numbers/nombres.h"
-#include "shell/frm_Configuration.h"
 #include "shell/programme.h"
 
 void frm_Configuration::cmd_Récup_Click()
