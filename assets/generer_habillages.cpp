@@ -138,13 +138,6 @@ QRect placeDe(const Contrôle& c) {
   return {pixels(c.Left()), pixels(c.Top()), pixels(c.Width()), pixels(c.Height())};
 }
 
-// The gap in pixels between two places, along the axis that parts them; negative when they overlap.
-int écart(const QRect& a, const QRect& b) {
-  const int h = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
-  const int v = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
-  return std::max(h, v);
-}
-
 bool seRétrécit(Genre g) { return g == Genre::TextBox || g == Genre::ComboBox || g == Genre::ListBox; }
 
 // Room for the larger fonts. The rows are applied to the screen, as made and not yet laid out,
