@@ -35,6 +35,17 @@ protected:
                     "SELECT Connect FROM _Liaisons WHERE NomTable = 'Alchimie_ListeObjets'");
     }
     QString messages() const { return dialogues->messages.join(u'\n'); }
+    // From home, the legendary weapons screen on "Lame légendaire d'Avalon" in "Feu".
+    frm_ArmesLégendaires& armeLégendaire()
+    {
+        prog->Accueil().cmd_ArtisanatsManuels_Click();
+        cliquer(prog->ArtisanatsManuels().Bar_Menus->bouton(QStringLiteral("Forge")));
+        choisir(prog->ArtisanatsManuels().cbo_Produit, QStringLiteral("Armes légendaires"));
+        frm_ArmesLégendaires& l = prog->ArmesLégendaires();
+        choisir(l.cbo_Arme, QStringLiteral("Lame légendaire d'Avalon"));
+        choisir(l.cbo_Type, QStringLiteral("Feu"));
+        return l;
+    }
 };
 
 // Start-up rewrites the alchemy link of the copied realm files; read-only ones keep theirs on
@@ -49,12 +60,7 @@ TEST_F(DossierProtégé, DémarreCalculeEtQuitteSansRienÉcrire)
         EXPECT_TRUE(dialogues->messages.isEmpty()) << messages().toStdString();
 
         // The legendary weapons read their dyes through the link.
-        prog->Accueil().cmd_ArtisanatsManuels_Click();
-        cliquer(prog->ArtisanatsManuels().Bar_Menus->bouton(QStringLiteral("Forge")));
-        choisir(prog->ArtisanatsManuels().cbo_Produit, QStringLiteral("Armes légendaires"));
-        frm_ArmesLégendaires& l = prog->ArmesLégendaires();
-        choisir(l.cbo_Arme, QStringLiteral("Lame légendaire d'Avalon"));
-        choisir(l.cbo_Type, QStringLiteral("Feu"));
+        frm_ArmesLégendaires& l = armeLégendaire();
         EXPECT_EQ(l.txt_Teinture->Text(), QStringLiteral("Teinture rouge vif"));
         EXPECT_EQ(l.Teinture.lbl_Niveau->Caption(), QStringLiteral("25"));
         EXPECT_FALSE(l.txt_PrixCoûtantTotal->Text().isEmpty());
@@ -108,12 +114,7 @@ TEST_F(DossierProtégé, ChaqueÉcritureEstRefuséeEnFrançais)
     const std::vector<Cas> cas = {
         {"ajouter une ligne",
          [&] {
-             prog->Accueil().cmd_ArtisanatsManuels_Click();
-             cliquer(prog->ArtisanatsManuels().Bar_Menus->bouton(QStringLiteral("Forge")));
-             choisir(prog->ArtisanatsManuels().cbo_Produit, QStringLiteral("Armes légendaires"));
-             frm_ArmesLégendaires& l = prog->ArmesLégendaires();
-             choisir(l.cbo_Arme, QStringLiteral("Lame légendaire d'Avalon"));
-             choisir(l.cbo_Type, QStringLiteral("Feu"));
+             frm_ArmesLégendaires& l = armeLégendaire();
              taper(l.txt_PrixSpécial, QStringLiteral("100"));
              cliquer(l.cmd_AjouterPanier);
              l.Hide();

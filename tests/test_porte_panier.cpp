@@ -3,43 +3,88 @@
 // mean. One table of the six buttons, each case run against every one of them.
 #include "calculateurs.h"
 
-#include <functional>
+#include <vector>
 
 namespace {
 
+// A choice of an entry in a chooser.
+struct Choix {
+    const char* choix;
+    const char* entrée;
+};
+
 struct Bouton {
     const char* nom;
-    // From home, in the realm in force, up to the screen (its choosers not yet chosen).
-    std::function<Form&(TestCalculateur&)> ouvrir;
-    // A complete recipe chosen on the open screen.
-    std::function<void(TestCalculateur&, Form&)> charger;
-    QString choix;              // a chooser of that recipe
-    QString nbObjet, essais;    // the count box, the tries box (none: empty)
-    QString prixSaisi;          // a box the person types a price into (none: empty)
+    // From home, in the realm in force, up to the screen: its home button, an item of its side
+    // menu, and for the screens reached through the manual crafts one, the choices made there.
+    const char* boutonAccueil;
+    const char* menu;
+    std::vector<Choix> chemin;
+    std::vector<Choix> recette;  // a complete recipe chosen on the screen
+    QString choix;               // a chooser of that recipe
+    QString nbObjet, essais;     // the count box, the tries box (none: empty)
+    QString prixSaisi;           // a box the person types a price into (none: empty)
     QString prixCoûtant, prixVente;
-    QString aucun;              // the screen's "nothing selected" message
+    QString aucun;               // the screen's "nothing selected" message
 };
 
 // How a failing case names its button.
 void PrintTo(const Bouton& b, std::ostream* os) { *os << b.nom; }
 
+const QString kAucunObjet = QStringLiteral("Aucun objet sélectionné.");
+
+const Bouton kBoutons[] = {
+    {"Manuels", "cmd_ArtisanatsManuels", "Forge", {},
+     {{"cbo_Produit", "Épées"}, {"cbo_ProduitDétaillé", "Épées à une main"}, {"cbo_Objet", "Épée longue"},
+      {"cbo_Degré", "en cuivre"}},
+     QStringLiteral("cbo_Objet"), QStringLiteral("txt_NbObjet"), QStringLiteral("txt_NbEssais"), QString(),
+     QStringLiteral("txt_PrixCoûtantTotal"), QStringLiteral("txt_PrixVente"), kAucunObjet},
+    {"Archerie", "cmd_ArtisanatsManuels", "Empennage", {{"cbo_Produit", "Projectiles"}, {"cbo_ProduitDétaillé", "Flèches"}},
+     {{"cbo_Type", "Flèches de guerre"}, {"cbo_Objet", "Flèches à pointe large"}},
+     QStringLiteral("cbo_Objet"), QStringLiteral("txt_NbObjet"), QString(), QString(), QStringLiteral("txt_PrixCoûtant"),
+     QStringLiteral("txt_PrixVente"), QStringLiteral("Aucun carquois sélectionné.")},
+    {"ArmesLegendaires", "cmd_ArtisanatsManuels", "Forge", {{"cbo_Produit", "Armes légendaires"}},
+     {{"cbo_Arme", "Lame légendaire d'Avalon"}, {"cbo_Type", "Feu"}},
+     QStringLiteral("cbo_Arme"), QStringLiteral("txt_NbObjet"), QStringLiteral("txt_NbEssais"),
+     QStringLiteral("txt_PrixGemme"), QStringLiteral("txt_PrixCoûtantTotal"), QStringLiteral("txt_PrixVente"), kAucunObjet},
+    {"Alchimie", "cmd_ArtisanatsMagiques", "Alchimie", {},
+     {{"cbo_Produit", "Potions"}, {"cbo_ProduitDétaillé", "Soins"}, {"cbo_Objet", "Potion de soins"}},
+     QStringLiteral("cbo_Objet"), QStringLiteral("txt_NbObjetAlchimie"), QString(), QString(),
+     QStringLiteral("txt_PrixCoûtantAlchimie"), QStringLiteral("txt_PrixVenteAlchimie"), kAucunObjet},
+    {"Arcanes", "cmd_ArtisanatsMagiques", "Arcanes", {},
+     {{"cbo_TypeGemmes", "Joyaux d'essence"}, {"cbo_SousTypeGemmes", "Ardent"}, {"cbo_DegréGemmes", "grossier"}},
+     QStringLiteral("cbo_SousTypeGemmes"), QStringLiteral("txt_ArcanesNbObjet"), QStringLiteral("txt_ArcanesNbEssais"),
+     QString(), QStringLiteral("txt_ArcanesPrixCoûtantTotal"), QStringLiteral("txt_ArcanesPrixVenteTotal"),
+     QStringLiteral("Aucune gemme sélectionnée.")},
+    {"Sellerie", "cmd_ArtisanatsSecondaires", "Bardes", {}, {{"cbo_ObjetSecondaire", "Barde de fer lourde"}},
+     QStringLiteral("cbo_ObjetSecondaire"), QStringLiteral("txt_SellerieNbObjets"), QString(), QString(),
+     QStringLiteral("txt_SelleriePrixCoûtant"), QStringLiteral("txt_SelleriePrixVente"), kAucunObjet},
+};
+
 }  // namespace
 
 class PorteDuPanier : public TestCalculateur, public ::testing::WithParamInterface<Bouton> {
-public:
-    // Access for the table's functions.
-    using TestCalculateur::accueil;
-    using TestCalculateur::choisirDans;
-    using TestCalculateur::cliquerSur;
-    using TestCalculateur::menu;
-
 protected:
     const Bouton& b() const { return GetParam(); }
+    static Form& actif() { return *Fenêtres::courantes()->active(); }
+    void choisirTout(const Form& f, const std::vector<Choix>& choix)
+    {
+        for (const Choix& c : choix)
+            choisirDans(f, QString::fromUtf8(c.choix), QString::fromUtf8(c.entrée));
+    }
+    // The screen opened from home, its choosers not yet chosen.
+    Form& ouvrir()
+    {
+        cliquerSur(accueil(), QString::fromUtf8(b().boutonAccueil));
+        menu(actif(), QString::fromUtf8(b().menu));
+        choisirTout(actif(), b().chemin);
+        return actif();
+    }
     Form& ouvrirEtCharger(const QString& royaume = QStringLiteral("Albion"))
     {
         démarrerEn(royaume);
-        Form& f = b().ouvrir(*this);
-        b().charger(*this, f);
+        Form& f = ouvrir();
+        choisirTout(f, b().recette);
         return f;
     }
     void ajouter(const Form& f) { cliquerSur(f, QStringLiteral("cmd_AjouterPanier")); }
@@ -58,111 +103,6 @@ protected:
         EXPECT_TRUE(panier().isEmpty());
     }
 };
-
-namespace {
-
-Form& actif() { return *Fenêtres::courantes()->active(); }
-
-// The manual crafts screen opened from home on a craft of its side menu.
-Form& manuel(PorteDuPanier& p, const QString& artisanat)
-{
-    p.cliquerSur(p.accueil(), QStringLiteral("cmd_ArtisanatsManuels"));
-    Form& m = actif();
-    p.menu(m, artisanat);
-    return m;
-}
-
-const Bouton kBoutons[] = {
-    {"Manuels",
-     [](TestCalculateur& t) -> Form& { return manuel(static_cast<PorteDuPanier&>(t), QStringLiteral("Forge")); },
-     [](TestCalculateur& t, Form& f) {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         p.choisirDans(f, QStringLiteral("cbo_Produit"), QStringLiteral("Épées"));
-         p.choisirDans(f, QStringLiteral("cbo_ProduitDétaillé"), QStringLiteral("Épées à une main"));
-         p.choisirDans(f, QStringLiteral("cbo_Objet"), QStringLiteral("Épée longue"));
-         p.choisirDans(f, QStringLiteral("cbo_Degré"), QStringLiteral("en cuivre"));
-     },
-     QStringLiteral("cbo_Objet"), QStringLiteral("txt_NbObjet"), QStringLiteral("txt_NbEssais"), QString(),
-     QStringLiteral("txt_PrixCoûtantTotal"), QStringLiteral("txt_PrixVente"), QStringLiteral("Aucun objet sélectionné.")},
-    {"Archerie",
-     [](TestCalculateur& t) -> Form& {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         Form& m = manuel(p, QStringLiteral("Empennage"));
-         p.choisirDans(m, QStringLiteral("cbo_Produit"), QStringLiteral("Projectiles"));
-         p.choisirDans(m, QStringLiteral("cbo_ProduitDétaillé"), QStringLiteral("Flèches"));
-         return actif();
-     },
-     [](TestCalculateur& t, Form& f) {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         p.choisirDans(f, QStringLiteral("cbo_Type"), QStringLiteral("Flèches de guerre"));
-         p.choisirDans(f, QStringLiteral("cbo_Objet"), QStringLiteral("Flèches à pointe large"));
-     },
-     QStringLiteral("cbo_Objet"), QStringLiteral("txt_NbObjet"), QString(), QString(), QStringLiteral("txt_PrixCoûtant"),
-     QStringLiteral("txt_PrixVente"), QStringLiteral("Aucun carquois sélectionné.")},
-    {"ArmesLegendaires",
-     [](TestCalculateur& t) -> Form& {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         Form& m = manuel(p, QStringLiteral("Forge"));
-         p.choisirDans(m, QStringLiteral("cbo_Produit"), QStringLiteral("Armes légendaires"));
-         return actif();
-     },
-     [](TestCalculateur& t, Form& f) {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         p.choisirDans(f, QStringLiteral("cbo_Arme"), QStringLiteral("Lame légendaire d'Avalon"));
-         p.choisirDans(f, QStringLiteral("cbo_Type"), QStringLiteral("Feu"));
-     },
-     QStringLiteral("cbo_Arme"), QStringLiteral("txt_NbObjet"), QStringLiteral("txt_NbEssais"),
-     QStringLiteral("txt_PrixGemme"), QStringLiteral("txt_PrixCoûtantTotal"), QStringLiteral("txt_PrixVente"),
-     QStringLiteral("Aucun objet sélectionné.")},
-    {"Alchimie",
-     [](TestCalculateur& t) -> Form& {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         p.cliquerSur(p.accueil(), QStringLiteral("cmd_ArtisanatsMagiques"));
-         p.menu(actif(), QStringLiteral("Alchimie"));
-         return actif();
-     },
-     [](TestCalculateur& t, Form& f) {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         p.choisirDans(f, QStringLiteral("cbo_Produit"), QStringLiteral("Potions"));
-         p.choisirDans(f, QStringLiteral("cbo_ProduitDétaillé"), QStringLiteral("Soins"));
-         p.choisirDans(f, QStringLiteral("cbo_Objet"), QStringLiteral("Potion de soins"));
-     },
-     QStringLiteral("cbo_Objet"), QStringLiteral("txt_NbObjetAlchimie"), QString(), QString(),
-     QStringLiteral("txt_PrixCoûtantAlchimie"), QStringLiteral("txt_PrixVenteAlchimie"),
-     QStringLiteral("Aucun objet sélectionné.")},
-    {"Arcanes",
-     [](TestCalculateur& t) -> Form& {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         p.cliquerSur(p.accueil(), QStringLiteral("cmd_ArtisanatsMagiques"));
-         p.menu(actif(), QStringLiteral("Arcanes"));
-         return actif();
-     },
-     [](TestCalculateur& t, Form& f) {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         p.choisirDans(f, QStringLiteral("cbo_TypeGemmes"), QStringLiteral("Joyaux d'essence"));
-         p.choisirDans(f, QStringLiteral("cbo_SousTypeGemmes"), QStringLiteral("Ardent"));
-         p.choisirDans(f, QStringLiteral("cbo_DegréGemmes"), QStringLiteral("grossier"));
-     },
-     QStringLiteral("cbo_SousTypeGemmes"), QStringLiteral("txt_ArcanesNbObjet"), QStringLiteral("txt_ArcanesNbEssais"),
-     QString(), QStringLiteral("txt_ArcanesPrixCoûtantTotal"), QStringLiteral("txt_ArcanesPrixVenteTotal"),
-     QStringLiteral("Aucune gemme sélectionnée.")},
-    {"Sellerie",
-     [](TestCalculateur& t) -> Form& {
-         auto& p = static_cast<PorteDuPanier&>(t);
-         p.cliquerSur(p.accueil(), QStringLiteral("cmd_ArtisanatsSecondaires"));
-         p.menu(actif(), QStringLiteral("Bardes"));
-         return actif();
-     },
-     [](TestCalculateur& t, Form& f) {
-         static_cast<PorteDuPanier&>(t).choisirDans(f, QStringLiteral("cbo_ObjetSecondaire"),
-                                                    QStringLiteral("Barde de fer lourde"));
-     },
-     QStringLiteral("cbo_ObjetSecondaire"), QStringLiteral("txt_SellerieNbObjets"), QString(), QString(),
-     QStringLiteral("txt_SelleriePrixCoûtant"), QStringLiteral("txt_SelleriePrixVente"),
-     QStringLiteral("Aucun objet sélectionné.")},
-};
-
-}  // namespace
 
 // Letters typed into a chooser pick an entry or nothing: its text is always an entry, and a
 // line added then is named after what the choosers show, with that recipe's figures.
@@ -197,7 +137,7 @@ TEST_P(PorteDuPanier, UneRecetteDUnAutreRoyaumeNEstPasAjoutée)
 {
     ouvrirEtCharger();
     changerDeRoyaume(QStringLiteral("Hibernia"));
-    Form& f = b().ouvrir(*this);
+    Form& f = ouvrir();
     dialogues->messages.clear();
     ajouter(f);
     EXPECT_TRUE(panier().isEmpty()) << panier().join(u'\n').toStdString();
