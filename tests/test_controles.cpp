@@ -3,6 +3,8 @@
 #include "outils.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -270,6 +272,46 @@ TEST_F(Contrôles, UnÉchecArrêteLActionEtLeDitEnFrançais)
     EXPECT_EQ(étapes, QStringList{QStringLiteral("avant")});
     EXPECT_EQ(dialogues.messages, QStringList{QStringLiteral("La table X est absente de la base Y.")});
     Dialogues::définir(nullptr);
+}
+
+// Pictures read ahead on another thread, for the screen about to be shown, are the pictures of
+// their files; a picture given after the reading ahead replaces the one read.
+TEST_F(Contrôles, UneImageLueDAvanceEstCelleDeSonFichier)
+{
+    QTemporaryDir dir;
+    const auto écrire = [&](const char* nom, QColor couleur, const char* format) {
+        QImage i(64, 48, QImage::Format_RGB32);
+        i.fill(couleur);
+        const QString chemin = dir.filePath(QString::fromUtf8(nom));
+        EXPECT_TRUE(i.save(chemin, format));
+        return chemin;
+    };
+    const QString rouge = écrire("Fond.jpg", Qt::red, "JPEG"), bleu = écrire("Bouton.gif", Qt::blue, "PNG");
+    const QString illisible = dir.filePath(QStringLiteral("Vide.jpg"));
+    QFile(illisible).open(QIODevice::WriteOnly);
+    auto* bouton = new CommandButton(&écran, QStringLiteral("cmd_Essai"), 0, 0, 600, 300);
+    const auto lu = [](const QString& chemin) { return LoadPicture(chemin).toImage(); };
+
+    ASSERT_TRUE(écran.setPictureFichier(rouge));
+    ASSERT_TRUE(bouton->setPictureFichier(bleu));
+    écran.lireImagesDAvance();
+    EXPECT_EQ(écran.Picture().toImage(), lu(rouge));
+    EXPECT_EQ(bouton->Picture().toImage(), lu(bleu));
+
+    // Another file, or a picture, given after the reading ahead is what shows.
+    ASSERT_TRUE(écran.setPictureFichier(rouge));
+    ASSERT_TRUE(bouton->setPictureFichier(bleu));
+    écran.lireImagesDAvance();
+    ASSERT_TRUE(écran.setPictureFichier(bleu));
+    const QPixmap donnée = LoadPicture(rouge);
+    bouton->setPicture(donnée);
+    EXPECT_EQ(écran.Picture().toImage(), lu(bleu));
+    EXPECT_EQ(bouton->Picture().toImage(), donnée.toImage());
+
+    // A file that holds no picture gives an empty one, read ahead or not.
+    ASSERT_TRUE(écran.setPictureFichier(illisible));
+    écran.lireImagesDAvance();
+    EXPECT_TRUE(écran.Picture().isNull());
 }
 
 // A screen not yet shown makes its controls' Qt fields and measures its captions only when they

@@ -347,6 +347,25 @@ TEST_F(Habillages, UnChangementDeSkinSeulGardeLaMiseEnPage)
     EXPECT_EQ(accueil.Width(), 12000);
 }
 
+// Each change of size reads the layout tables again: a table changed since its size was last
+// applied lays the screens out as it now stands.
+TEST_F(Habillages, ChaqueChangementDeTailleRelitSesTables)
+{
+    skinsÀSoi();
+    ASSERT_TRUE(démarrer());
+    auto& accueil = prog->Accueil();
+    valider("Parchemin", "1024 x 768");
+    const int gauche = accueil.cmd_Quitter->Left();
+    exécuterSql(baseSkin("Parchemin"), "UPDATE frm_Accueil_1024x768 SET Left = ? WHERE NomControl = 'cmd_Quitter'",
+                {gauche + 150});
+    exécuterSql(baseSkin("Parchemin"), "UPDATE frm_Accueil_800x600 SET Left = 45 WHERE NomControl = 'cmd_Quitter'");
+    valider("Parchemin", "800 x 600");
+    EXPECT_EQ(accueil.cmd_Quitter->Left(), 45);
+    valider("Parchemin", "1024 x 768");
+    EXPECT_EQ(accueil.cmd_Quitter->Left(), gauche + 150);
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << messages().toStdString();
+}
+
 TEST_F(Habillages, LesLignesDeMiseEnPageSAppliquentSelonLeurGenre)
 {
     skinsÀSoi();

@@ -1,5 +1,7 @@
 #include "display/mise_en_page.h"
 
+#include "display/habillage.h"
+
 #include "platform/controls/controles.h"
 #include "platform/controls/form.h"
 #include "platform/db/database.h"
@@ -247,4 +249,28 @@ QHash<QString, LigneRésolution> lignesParNom(db::Database& base, const QString&
                            lignes.insert(nom, std::move(l));
                    });
     return lignes;
+}
+
+std::future<TablesLues> lireTablesDAvance(const QString& cheminBase, const QStringList& écrans, const QString& taille)
+{
+    return std::async(std::launch::async, [cheminBase, écrans, taille] {
+        TablesLues tables;
+        try {
+            auto base = db::Database::OpenDatabase(cheminBase);
+            for (const QString& écran : écrans) {
+                auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {écran},
+                                              db::Snapshot);
+                if (rs->Eof())
+                    continue;
+                const QString table = Habillage::tableRésolution(
+                    écran, Habillage::estCommun(rs->Fields(QStringLiteral("Commun")).texte()), taille);
+                if (!tables.contains(table))
+                    tables.insert(table, base->existeTable(table) ? std::optional(lignesParNom(*base, table)) : std::nullopt);
+            }
+            base->Close();
+        } catch (...) {
+            return TablesLues();
+        }
+        return tables;
+    });
 }

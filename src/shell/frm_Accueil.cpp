@@ -17,6 +17,48 @@
 
 #include <QFileInfo>
 
+#include <future>
+
+namespace {
+
+const QString kFichierAlchimie = QStringLiteral("/Artisanat_Alchimie.mdb");
+
+// The folder named by a link's connection: without ";DATABASE=" before it and the file name after.
+QString dossierDuLien(const QString& connexion)
+{
+    const QString préfixe = QStringLiteral(";DATABASE=");
+    return connexion.size() >= préfixe.size() + kFichierAlchimie.size()
+               ? connexion.mid(préfixe.size(), connexion.size() - préfixe.size() - kFichierAlchimie.size())
+               : QString();
+}
+
+// Which realm files' links to the alchemy file already name the program's folder and can be
+// read: the reading half of linking, done on another thread while the screens are dressed. It
+// only reads; a link not known good is made on the program's thread, which says what fails.
+std::future<QList<bool>> liensDéjàBons(const QStringList& royaumes, const QString& dossier)
+{
+    QStringList chemins;
+    for (const QString& r : royaumes)
+        chemins.push_back(cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(r)));
+    return std::async(std::launch::async, [chemins, dossier] {
+        QList<bool> bons(chemins.size(), false);
+        for (qsizetype i = 0; i < chemins.size(); ++i)
+            try {
+                auto base = db::Database::OpenDatabase(chemins[i]);
+                db::TableLiée table = base->TableDefs(QStringLiteral("Alchimie_ListeObjets"));
+                if (dossierDuLien(table.Connect()) != dossier)
+                    continue;
+                table.RefreshLink();
+                base->Close();
+                bons[i] = true;
+            } catch (...) {
+            }
+        return bons;
+    });
+}
+
+}  // namespace
+
 QString cheminEmblème(const QString& royaume, bool ombré)
 {
     return Habillage::cheminDuLook(variables().DossierSkin,
@@ -94,6 +136,10 @@ void frm_Accueil::Form_Load()
     v.CheminPanier = cheminProgramme(QStringLiteral("Panier.mdb"));
     v.CheminArtisanatAlchimie = cheminProgramme(QStringLiteral("Artisanat_Alchimie.mdb"));
     v.CheminConfig = cheminProgramme(QStringLiteral("Config.mdb"));
+    // The links of the realm files to the alchemy file are checked while the settings are read
+    // and the screens dressed; nothing here writes to a realm file.
+    const QStringList royaumes = {QStringLiteral("Albion"), QStringLiteral("Hibernia"), QStringLiteral("Midgard")};
+    auto liensBons = liensDéjàBons(royaumes, programme().dossier());
 
     v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
     v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
@@ -129,9 +175,10 @@ void frm_Accueil::Form_Load()
 
     ChargerConfiguration();
     Affichage::RemplirListeCommandes();
-    RelierTableAlchimie(QStringLiteral("Albion"));
-    RelierTableAlchimie(QStringLiteral("Hibernia"));
-    RelierTableAlchimie(QStringLiteral("Midgard"));
+    const auto bons = liensBons.get();
+    for (qsizetype i = 0; i < royaumes.size(); ++i)
+        if (!bons[i])
+            RelierTableAlchimie(royaumes[i]);
 }
 
 void frm_Accueil::ChargerConfiguration()
@@ -194,15 +241,8 @@ void frm_Accueil::RelierTableAlchimie(const QString& royaume)
 {
     auto base = db::Database::OpenDatabase(cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume)));
     db::TableLiée table = base->TableDefs(QStringLiteral("Alchimie_ListeObjets"));
-    const QString connexion = table.Connect();
-    // The folder named by the connection: without ";DATABASE=" before it and the file name after.
-    const QString préfixe = QStringLiteral(";DATABASE=");
-    const QString fichier = QStringLiteral("/Artisanat_Alchimie.mdb");
-    const QString dossier = connexion.size() >= préfixe.size() + fichier.size()
-                                ? connexion.mid(préfixe.size(), connexion.size() - préfixe.size() - fichier.size())
-                                : QString();
-    if (dossier != programme().dossier()) {
-        const QString connexionDuDossier = préfixe + programme().dossier() + fichier;
+    if (dossierDuLien(table.Connect()) != programme().dossier()) {
+        const QString connexionDuDossier = QStringLiteral(";DATABASE=") + programme().dossier() + kFichierAlchimie;
         try {
             table.setConnect(connexionDuDossier);
         } catch (const db::Erreur& e) {

@@ -1,9 +1,11 @@
 #pragma once
 // The home screen: realm choice, the buttons that open every other screen, and quitting. Its
 // load handler is the program's start-up.
+#include "display/mise_en_page.h"
 #include "platform/controls/form.h"
 
 #include <array>
+#include <future>
 #include <initializer_list>
 #include <vector>
 
@@ -56,6 +58,10 @@ private:
     // Lays out every loaded screen for the size in force.
     void MettreEnPage();
     bool m_miseEnPageAppliquée = false;
+    // The layout tables of a change of size, read while the screens are dressed, then used by
+    // that change's layout alone.
+    std::future<TablesLues> m_tablesÀLire;
+    TablesLues m_tablesLues;
 
     // A realm's settings as read from Config.mdb: level, margin and extra-try margin of each
     // craft row. Read whole before any box changes, so that a failure changes nothing.

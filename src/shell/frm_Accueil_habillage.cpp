@@ -11,6 +11,8 @@
 #include "shell/programme.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Habillage;
 
@@ -65,6 +67,16 @@ void frm_Accueil::txt_Résolution_Change()
     }
     Variables& v = variables();
     const db::BaseOuverte base(v.BaseSecondaire, std::move(ouverte), &v.EnregSecondaire);
+    QStringList noms;
+    for (const ÉcranHabillé& e : écrans())
+        noms.push_back(e.nom);
+    // The layout tables are read while the screens are dressed; what this change does not use
+    // is dropped with it.
+    m_tablesÀLire = lireTablesDAvance(cheminBaseSkin(txt_Skin->Text()), noms, txt_Résolution->Text());
+    struct Oubli {
+        std::future<TablesLues>& f;
+        ~Oubli() { f = {}; }
+    } oubli{m_tablesÀLire};
     AppliquerSkin();
     MettreEnPage();
 }
@@ -74,17 +86,32 @@ void frm_Accueil::MettreEnPage()
     const int16_t nombre = int16_t(programme().fenêtres().chargées().size());
     const bool avant = lookÀLaTaille(variables().DossierSkin);
     définirTailleEnVigueur(txt_Résolution->Text());
-    for (IndexFeuille = 0; IndexFeuille < nombre; ++IndexFeuille)
-        AppliquerRésolution(IndexFeuille);
-    m_miseEnPageAppliquée = true;
     // The emblems and the banners shown take those drawn for the new size (or, back at a size
-    // without its own, the program's).
-    if (!avant && !lookÀLaTaille(variables().DossierSkin))
-        return;
+    // without its own, the program's). The emblems are read while the screens are laid out.
+    const bool nouvellesImages = avant || lookÀLaTaille(variables().DossierSkin);
     const QString royaume = variables().RoyaumeActif;
-    for (const QString& r : {QStringLiteral("Albion"), QStringLiteral("Hibernia"), QStringLiteral("Midgard")})
-        if (Image* e = emblème(r))
-            e->setPicture(LoadPicture(cheminEmblème(r, r == royaume)));
+    std::vector<std::pair<Image*, ImageÀLire>> emblèmes;
+    if (nouvellesImages)
+        for (const QString& r : {QStringLiteral("Albion"), QStringLiteral("Hibernia"), QStringLiteral("Midgard")})
+            if (Image* e = emblème(r)) {
+                emblèmes.emplace_back(e, ImageÀLire(cheminEmblème(r, r == royaume)));
+                emblèmes.back().second.lireDAvance();
+            }
+    {
+        struct Oubli {
+            TablesLues& t;
+            ~Oubli() { t.clear(); }
+        } oubli{m_tablesLues};
+        if (m_tablesÀLire.valid())
+            m_tablesLues = m_tablesÀLire.get();
+        for (IndexFeuille = 0; IndexFeuille < nombre; ++IndexFeuille)
+            AppliquerRésolution(IndexFeuille);
+    }
+    m_miseEnPageAppliquée = true;
+    if (!nouvellesImages)
+        return;
+    for (auto& [e, image] : emblèmes)
+        e->setPicture(image.lire());
     for (Form* f : programme().fenêtres().chargées())
         if (auto* bannière = dynamic_cast<Image*>(f->contrôle(QStringLiteral("img_Bannière"))); bannière && !bannière->Picture().isNull())
             bannière->setPicture(LoadPicture(cheminBannière(royaume)));
@@ -120,6 +147,10 @@ void frm_Accueil::AppliquerSkin()
             else if (auto* b = dynamic_cast<CommandButton*>(f->contrôle(i.contrôle)))
                 b->setPictureFichier(v.DossierImages + i.fichier);
         }
+        // The home screen is the one shown next: its pictures are read while the other screens
+        // are dressed and laid out.
+        if (f == this)
+            lireImagesDAvance();
         if (e.nom == u"frm_Statut")
             v.DossierStatut = v.DossierImages + QStringLiteral("Statut/");
     }
@@ -141,10 +172,17 @@ void frm_Accueil::AppliquerRésolution(int16_t indexFeuille)
         return;
     const QString T = tableRésolution(N, estCommun(v.EnregSecondaire->Fields(QStringLiteral("Commun")).texte()),
                                       txt_Résolution->Text());
-    if (!base->existeTable(T))
-        return;
     // The table is read once; each name takes its row of the lowest Num.
-    const QHash<QString, LigneRésolution> lignes = lignesParNom(*base, T);
+    QHash<QString, LigneRésolution> lignes;
+    if (const auto lue = m_tablesLues.constFind(T); lue != m_tablesLues.cend()) {
+        if (!*lue)
+            return;
+        lignes = **lue;
+    } else {
+        if (!base->existeTable(T))
+            return;
+        lignes = lignesParNom(*base, T);
+    }
     const auto propre = lignes.constFind(N);
     if (propre == lignes.cend())
         return;

@@ -818,7 +818,7 @@ CommandButton::CommandButton(Form* f, const QString& nom, int left, int top, int
 void CommandButton::setPicture(const QPixmap& p)
 {
     m_image = p;
-    m_fichier.clear();
+    m_fichier = ImageÀLire();
     update();
 }
 
@@ -827,17 +827,15 @@ bool CommandButton::setPictureFichier(const QString& chemin)
     if (!QFileInfo(chemin).isFile())
         return false;
     m_image = QPixmap();
-    m_fichier = chemin;
+    m_fichier = ImageÀLire(chemin);
     update();
     return true;
 }
 
 QPixmap CommandButton::Picture() const
 {
-    if (!m_fichier.isEmpty()) {
-        m_image = LoadPicture(m_fichier);
-        m_fichier.clear();
-    }
+    if (!m_fichier.vide())
+        m_image = m_fichier.lire();
     return m_image;
 }
 

@@ -7,6 +7,8 @@
 // runs its change handler at once; setting the same text runs nothing. Choosing an entry of a
 // list, by the person or by code setting the selected index, runs its click handler only when the
 // selection changes. Setting a combo box's text from code, adding entries and clearing run nothing.
+#include "platform/pictures/images.h"
+
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
@@ -311,6 +313,8 @@ public:
     // The picture from a file, read when it is first drawn or asked for; false (and the picture
     // left as it was) when there is no such file.
     bool setPictureFichier(const QString& chemin);
+    // Starts reading the picture file on another thread, when it is not read yet.
+    void lireImageDAvance() { m_fichier.lireDAvance(); }
 
     std::function<void()> Click;
 
@@ -319,7 +323,7 @@ protected:
 
 private:
     mutable QPixmap m_image;
-    mutable QString m_fichier;
+    mutable ImageÀLire m_fichier;
 };
 
 // A rectangle frame.

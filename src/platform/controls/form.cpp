@@ -64,7 +64,7 @@ void Form::oublier(Contrôle* c)
 void Form::setPicture(const QPixmap& p)
 {
     m_fond = p;
-    m_fichierFond.clear();
+    m_fichierFond = ImageÀLire();
     update();
 }
 
@@ -73,18 +73,24 @@ bool Form::setPictureFichier(const QString& chemin)
     if (!QFileInfo(chemin).isFile())
         return false;
     m_fond = QPixmap();
-    m_fichierFond = chemin;
+    m_fichierFond = ImageÀLire(chemin);
     update();
     return true;
 }
 
 QPixmap Form::Picture() const
 {
-    if (!m_fichierFond.isEmpty()) {
-        m_fond = LoadPicture(m_fichierFond);
-        m_fichierFond.clear();
-    }
+    if (!m_fichierFond.vide())
+        m_fond = m_fichierFond.lire();
     return m_fond;
+}
+
+void Form::lireImagesDAvance()
+{
+    m_fichierFond.lireDAvance();
+    for (Contrôle* c : m_contrôles)
+        if (c->genre() == Genre::CommandButton)
+            static_cast<CommandButton*>(c)->lireImageDAvance();
 }
 
 void Form::setWidth(int twips)

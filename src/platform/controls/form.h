@@ -5,6 +5,7 @@
 // still shown), and a click into another shown screen makes that one active. Each time a screen
 // becomes active its activation handler runs.
 #include "platform/controls/controles.h"
+#include "platform/pictures/images.h"
 
 #include <QHash>
 #include <QIcon>
@@ -30,6 +31,9 @@ public:
     // The background from a picture file, read when it is first drawn or asked for; false (and
     // the background left as it was) when there is no such file.
     bool setPictureFichier(const QString& chemin);
+    // Starts reading, on other threads, the pictures of this screen not read yet (its
+    // background and its buttons'), for a screen about to be shown.
+    void lireImagesDAvance();
 
     int Width() const { return m_largeur; }
     int Height() const { return m_hauteur; }
@@ -65,7 +69,7 @@ private:
     std::vector<Contrôle*> m_contrôles;
     QHash<QString, Contrôle*> m_parNom;
     mutable QPixmap m_fond;
-    mutable QString m_fichierFond;
+    mutable ImageÀLire m_fichierFond;
     int m_largeur = 9600, m_hauteur = 7200;
     bool m_chargée = false;
 };

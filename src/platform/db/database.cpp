@@ -535,7 +535,7 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
         throw Erreur(QStringLiteral("La base de données %1 est introuvable.").arg(chemin));
     std::unique_ptr<Database> base(new Database);
     base->m_chemin = chemin;
-    // The program runs on one thread: a connection needs no lock of its own.
+    // A connection is only ever used by the thread that opened it: it needs no lock of its own.
     const int accès = enLectureSeule(chemin) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (sqlite3_open_v2(chemin.toUtf8().constData(), &base->m_sqlite, accès | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK)

@@ -4,16 +4,27 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThreadPool>
 
-QPixmap LoadPicture(const QString& chemin)
+#include <exception>
+#include <memory>
+
+namespace {
+
+QImage lireFichier(const QString& chemin)
 {
     if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
-        return QPixmap();
+        return QImage();
     QImageReader lecteur(chemin);
     lecteur.setDecideFormatFromContent(true);
-    const QImage image = lecteur.read();
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    return lecteur.read();
 }
+
+QPixmap pixmap(QImage image) { return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image)); }
+
+}  // namespace
+
+QPixmap LoadPicture(const QString& chemin) { return pixmap(lireFichier(chemin)); }
 
 QIcon LoadIcon(const QString& chemin)
 {
@@ -27,4 +38,28 @@ QPixmap imageIntégrée(const QString& nom)
 {
     const QImage image = tavrel::imageIntegree(nom);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+void ImageÀLire::lireDAvance()
+{
+    if (m_chemin.isEmpty() || m_lecture.valid())
+        return;
+    // The reading thread keeps the promise alive: a picture dropped before it is read costs only
+    // the reading.
+    auto promesse = std::make_shared<std::promise<QImage>>();
+    m_lecture = promesse->get_future().share();
+    QThreadPool::globalInstance()->start([promesse, chemin = m_chemin] {
+        try {
+            promesse->set_value(lireFichier(chemin));
+        } catch (...) {
+            promesse->set_exception(std::current_exception());
+        }
+    });
+}
+
+QPixmap ImageÀLire::lire()
+{
+    const QString chemin = std::exchange(m_chemin, QString());
+    const std::shared_future<QImage> lecture = std::exchange(m_lecture, {});
+    return lecture.valid() ? pixmap(lecture.get()) : LoadPicture(chemin);
 }
