@@ -1,6 +1,7 @@
 #include "platform/controls/evenements.h"
 
 #include "platform/dialogs/dialogues.h"
+#include "platform/pictures/images.h"
 
 #include <QString>
 
@@ -30,6 +31,10 @@ bool exécuter(const std::function<void()>& gestionnaire)
         return true;
     }
     try {
+        // What the action read ahead on other threads is read when it ends, failed or not.
+        struct FinDesLectures {
+            ~FinDesLectures() { attendreLecturesDAvance(); }
+        } fin;
         Niveau n;
         gestionnaire();
     } catch (const std::exception& e) {

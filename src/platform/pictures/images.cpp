@@ -8,6 +8,8 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,11 @@ QImage lireFichier(const QString& chemin)
     lecteur.setDecideFormatFromContent(true);
     return lecteur.read();
 }
+
+// The threads that read pictures ahead, and the readings started since the last wait (touched
+// by the program's thread only).
+Q_GLOBAL_STATIC(QThreadPool, gLecteurs)
+std::vector<std::shared_future<QImage>> gLecturesEnCours;
 
 QPixmap pixmap(QImage image) { return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image)); }
 
@@ -48,7 +55,8 @@ void ImageÀLire::lireDAvance()
     // the reading.
     auto promesse = std::make_shared<std::promise<QImage>>();
     m_lecture = promesse->get_future().share();
-    QThreadPool::globalInstance()->start([promesse, chemin = m_chemin] {
+    gLecturesEnCours.push_back(m_lecture);
+    gLecteurs()->start([promesse, chemin = m_chemin] {
         try {
             promesse->set_value(lireFichier(chemin));
         } catch (...) {
@@ -62,4 +70,10 @@ QPixmap ImageÀLire::lire()
     const QString chemin = std::exchange(m_chemin, QString());
     const std::shared_future<QImage> lecture = std::exchange(m_lecture, {});
     return lecture.valid() ? pixmap(lecture.get()) : LoadPicture(chemin);
+}
+
+void attendreLecturesDAvance()
+{
+    for (const auto& lecture : std::exchange(gLecturesEnCours, {}))
+        lecture.wait();
 }

@@ -16,6 +16,8 @@ QPixmap imageIntégrée(const QString& nom);
 // A picture file not read yet. It is read when first asked for, or read ahead on another thread
 // for a picture about to be shown (a large background takes a while to decode), in which case
 // asking for it waits for that reading. Either way the picture is the one LoadPicture gives.
+// Every reading ahead is over by the end of the action that started it (attendreLecturesDAvance,
+// called when the outermost handler ends): nothing is read behind the screens between actions.
 class ImageÀLire {
 public:
     ImageÀLire() = default;
@@ -30,3 +32,6 @@ private:
     QString m_chemin;
     std::shared_future<QImage> m_lecture;
 };
+
+// Waits until every picture being read ahead is read.
+void attendreLecturesDAvance();
