@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QThreadPool>
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -55,6 +56,10 @@ void ImageÀLire::lireDAvance()
     // the reading.
     auto promesse = std::make_shared<std::promise<QImage>>();
     m_lecture = promesse->get_future().share();
+    // Readings already over are let go of: outside an action nothing waits for them.
+    std::erase_if(gLecturesEnCours, [](const std::shared_future<QImage>& l) {
+        return l.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     gLecturesEnCours.push_back(m_lecture);
     gLecteurs()->start([promesse, chemin = m_chemin] {
         try {
