@@ -23,9 +23,13 @@ QImage lireFichier(const QString& chemin)
     return lecteur.read();
 }
 
-// The threads that read pictures ahead, and the readings started since the last wait (touched
-// by the program's thread only).
-Q_GLOBAL_STATIC(QThreadPool, gLecteurs)
+// The threads that read pictures ahead: two, the background on one and the buttons' small
+// pictures on the other. And the readings started since the last wait (touched by the program's
+// thread only).
+struct Lecteurs : QThreadPool {
+    Lecteurs() { setMaxThreadCount(2); }
+};
+Q_GLOBAL_STATIC(Lecteurs, gLecteurs)
 std::vector<std::shared_future<QImage>> gLecturesEnCours;
 
 QPixmap pixmap(QImage image) { return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image)); }
