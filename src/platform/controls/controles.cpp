@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 #include <vector>
 
 int pixels(int twips) { return int(std::lround(double(twips) / kTwipsParPixel)); }
@@ -38,11 +39,30 @@ namespace {
 void colorer(QWidget* w, QPalette::ColorRole rôle, int numéro)
 {
     const QColor couleur = couleurDepuisNuméro(numéro);
-    if (w->palette().color(rôle) == couleur)
+    const QPalette& actuelle = w->palette();
+    if (actuelle.color(rôle) == couleur)
         return;
-    QPalette p = w->palette();
-    p.setColor(rôle, couleur);
-    w->setPalette(p);
+    // The screens give hundreds of controls the same few colours: each palette made once is
+    // shared by every control that takes it.
+    struct Clé {
+        qint64 palette;
+        int rôle, numéro;
+        bool operator==(const Clé&) const = default;
+    };
+    struct HacheClé {
+        size_t operator()(const Clé& c) const { return qHashMulti(0, c.palette, c.rôle, c.numéro); }
+    };
+    static std::unordered_map<Clé, QPalette, HacheClé> faites;
+    const Clé clé{actuelle.cacheKey(), int(rôle), numéro};
+    auto it = faites.find(clé);
+    if (it == faites.end()) {
+        if (faites.size() > 256)
+            faites.clear();
+        QPalette p = actuelle;
+        p.setColor(rôle, couleur);
+        it = faites.emplace(clé, p).first;
+    }
+    w->setPalette(it->second);
 }
 }  // namespace
 
