@@ -122,6 +122,14 @@ QString tableRésolution(const QString& écran, bool commun, const QString& tail
     return écran + (commun ? QStringLiteral("_Commun") : u'_' + sansBlancs(taille));
 }
 
+std::optional<QString> tableDeLÉcran(db::Database& base, const QString& écran, const QString& taille)
+{
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {écran}, db::Snapshot);
+    if (rs->Eof())
+        return std::nullopt;
+    return tableRésolution(écran, estCommun(rs->Fields(QStringLiteral("Commun")).texte()), taille);
+}
+
 namespace {
 Rapports gEnVigueur;
 QString gTaille;
@@ -188,11 +196,10 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
         if (!base->existeTable(QStringLiteral("RésolutionCommune")))
             return refus(QStringLiteral("la table RésolutionCommune est absente de sa base"));
         for (const ÉcranHabillé& e : écrans()) {
-            auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {e.nom},
-                                          db::Snapshot);
-            if (rs->Eof())
+            const auto trouvée = tableDeLÉcran(*base, e.nom, taille);
+            if (!trouvée)
                 return refus(QStringLiteral("la table RésolutionCommune n'a pas de ligne pour l'écran %1").arg(e.nom));
-            const QString table = tableRésolution(e.nom, estCommun(rs->Fields(QStringLiteral("Commun")).texte()), taille);
+            const QString& table = *trouvée;
             if (!base->existeTable(table))
                 return refus(QStringLiteral("la table de mise en page %1 est absente").arg(citation::courte(table)));
             auto propre = base->OpenRecordset(

@@ -41,6 +41,9 @@ QString sansBlancs(const QString& taille);
 QString tableRésolution(const QString& écran, bool commun, const QString& taille);
 // Whether a RésolutionCommune value means the shared folder and layout: exactly "O".
 inline bool estCommun(const QString& valeur) { return valeur == u"O"; }
+// The layout table that a screen reads at a size, as its row of RésolutionCommune says; none when
+// the screen has no row there.
+std::optional<QString> tableDeLÉcran(db::Database& base, const QString& écran, const QString& taille);
 
 // How much larger than the design size "800 x 600" a size "<width> x <height>" is, across and
 // down; a name of another form is the design size. A size of another shape than the design's

@@ -251,21 +251,16 @@ QHash<QString, LigneRésolution> lignesParNom(db::Database& base, const QString&
     return lignes;
 }
 
-std::future<TablesLues> lireTablesDAvance(const QString& cheminBase, const QStringList& écrans, const QString& taille)
+std::future<TablesLues> lireTablesDAvance(const QString& cheminBase, const QString& taille)
 {
-    return std::async(std::launch::async, [cheminBase, écrans, taille] {
+    return std::async(std::launch::async, [cheminBase, taille] {
         TablesLues tables;
         try {
             auto base = db::Database::OpenDatabase(cheminBase);
-            for (const QString& écran : écrans) {
-                auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM RésolutionCommune WHERE Nom = ?"), {écran},
-                                              db::Snapshot);
-                if (rs->Eof())
-                    continue;
-                const QString table = Habillage::tableRésolution(
-                    écran, Habillage::estCommun(rs->Fields(QStringLiteral("Commun")).texte()), taille);
-                if (!tables.contains(table))
-                    tables.insert(table, base->existeTable(table) ? std::optional(lignesParNom(*base, table)) : std::nullopt);
+            for (const Habillage::ÉcranHabillé& e : Habillage::écrans()) {
+                const auto table = Habillage::tableDeLÉcran(*base, e.nom, taille);
+                if (table && !tables.contains(*table))
+                    tables.insert(*table, base->existeTable(*table) ? std::optional(lignesParNom(*base, *table)) : std::nullopt);
             }
             base->Close();
         } catch (...) {

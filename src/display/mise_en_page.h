@@ -79,9 +79,9 @@ void appliquerLigne(Contrôle& c, const LigneRésolution& ligne);
 // The rows of a layout table by control name, each name taking its row of the lowest Num.
 QHash<QString, LigneRésolution> lignesParNom(db::Database& base, const QString& table);
 
-// The layout tables of screens at one size, read ahead from a skin database on another thread
-// while the screens are dressed: by table name, its rows by control name, or none when the file
-// has no such table. It only reads. A table it does not hold (all of them when the reading
+// The layout tables of the ten screens at one size, read ahead from a skin database on another
+// thread while the screens are dressed: by table name, its rows by control name, or none when the
+// file has no such table. It only reads. A table it does not hold (all of them when the reading
 // failed) is read where it is needed, which says what fails.
 using TablesLues = QHash<QString, std::optional<QHash<QString, LigneRésolution>>>;
-std::future<TablesLues> lireTablesDAvance(const QString& cheminBase, const QStringList& écrans, const QString& taille);
+std::future<TablesLues> lireTablesDAvance(const QString& cheminBase, const QString& taille);

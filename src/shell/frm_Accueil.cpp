@@ -23,6 +23,9 @@ namespace {
 
 const QString kFichierAlchimie = QStringLiteral("/Artisanat_Alchimie.mdb");
 
+// A realm's craft database in the program's folder.
+QString cheminRoyaume(const QString& royaume) { return cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume)); }
+
 // The folder named by a link's connection: without ";DATABASE=" before it and the file name after.
 QString dossierDuLien(const QString& connexion)
 {
@@ -39,7 +42,7 @@ std::future<QList<bool>> liensDéjàBons(const QStringList& royaumes, const QStr
 {
     QStringList chemins;
     for (const QString& r : royaumes)
-        chemins.push_back(cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(r)));
+        chemins.push_back(cheminRoyaume(r));
     return std::async(std::launch::async, [chemins, dossier] {
         QList<bool> bons(chemins.size(), false);
         for (qsizetype i = 0; i < chemins.size(); ++i)
@@ -146,7 +149,7 @@ void frm_Accueil::Form_Load()
     v.RoyaumeActif = v.EnregGlobal->Fields(QStringLiteral("Nom")).texte();
     if (Image* e = emblème(v.RoyaumeActif))
         e->setPicture(LoadPicture(cheminEmblème(v.RoyaumeActif, true)));
-    v.CheminArtisanatRoyaume = cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(v.RoyaumeActif));
+    v.CheminArtisanatRoyaume = cheminRoyaume(v.RoyaumeActif);
     v.EnregGlobal->Close();
 
     v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM SkinsListe ORDER BY Num"));
@@ -239,7 +242,7 @@ void frm_Accueil::AfficherConfiguration(const QString& royaume, const RéglagesL
 
 void frm_Accueil::RelierTableAlchimie(const QString& royaume)
 {
-    auto base = db::Database::OpenDatabase(cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume)));
+    auto base = db::Database::OpenDatabase(cheminRoyaume(royaume));
     db::TableLiée table = base->TableDefs(QStringLiteral("Alchimie_ListeObjets"));
     if (dossierDuLien(table.Connect()) != programme().dossier()) {
         const QString connexionDuDossier = QStringLiteral(";DATABASE=") + programme().dossier() + kFichierAlchimie;
@@ -267,7 +270,7 @@ void frm_Accueil::ChoisirRoyaume(const QString& royaume)
         if (autre != royaume && v.RoyaumeActif == autre)
             emblème(autre)->setPicture(LoadPicture(cheminEmblème(autre, false)));
     v.RoyaumeActif = royaume;
-    v.CheminArtisanatRoyaume = cheminProgramme(QStringLiteral("Artisanat_%1.mdb").arg(royaume));
+    v.CheminArtisanatRoyaume = cheminRoyaume(royaume);
     emblème(royaume)->setPicture(LoadPicture(cheminEmblème(royaume, true)));
     AfficherConfiguration(royaume, réglages);
 }

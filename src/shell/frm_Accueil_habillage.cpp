@@ -10,6 +10,8 @@
 #include "platform/pictures/images.h"
 #include "shell/programme.h"
 
+#include <QScopeGuard>
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -67,16 +69,10 @@ void frm_Accueil::txt_Résolution_Change()
     }
     Variables& v = variables();
     const db::BaseOuverte base(v.BaseSecondaire, std::move(ouverte), &v.EnregSecondaire);
-    QStringList noms;
-    for (const ÉcranHabillé& e : écrans())
-        noms.push_back(e.nom);
     // The layout tables are read while the screens are dressed; what this change does not use
     // is dropped with it.
-    m_tablesÀLire = lireTablesDAvance(cheminBaseSkin(txt_Skin->Text()), noms, txt_Résolution->Text());
-    struct Oubli {
-        std::future<TablesLues>& f;
-        ~Oubli() { f = {}; }
-    } oubli{m_tablesÀLire};
+    m_tablesÀLire = lireTablesDAvance(cheminBaseSkin(txt_Skin->Text()), txt_Résolution->Text());
+    const auto oubli = qScopeGuard([this] { m_tablesÀLire = {}; });
     AppliquerSkin();
     MettreEnPage();
 }
@@ -98,10 +94,7 @@ void frm_Accueil::MettreEnPage()
                 emblèmes.back().second.lireDAvance();
             }
     {
-        struct Oubli {
-            TablesLues& t;
-            ~Oubli() { t.clear(); }
-        } oubli{m_tablesLues};
+        const auto oubli = qScopeGuard([this] { m_tablesLues.clear(); });
         if (m_tablesÀLire.valid())
             m_tablesLues = m_tablesÀLire.get();
         for (IndexFeuille = 0; IndexFeuille < nombre; ++IndexFeuille)

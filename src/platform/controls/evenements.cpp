@@ -3,6 +3,7 @@
 #include "platform/dialogs/dialogues.h"
 #include "platform/pictures/images.h"
 
+#include <QScopeGuard>
 #include <QString>
 
 #include <exception>
@@ -32,9 +33,7 @@ bool exécuter(const std::function<void()>& gestionnaire)
     }
     try {
         // What the action read ahead on other threads is read when it ends, failed or not.
-        struct FinDesLectures {
-            ~FinDesLectures() { attendreLecturesDAvance(); }
-        } fin;
+        const auto fin = qScopeGuard(attendreLecturesDAvance);
         Niveau n;
         gestionnaire();
     } catch (const std::exception& e) {
