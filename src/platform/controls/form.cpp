@@ -32,6 +32,9 @@ Form::Form(const QString& nom) : QWidget(nullptr)
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The screen paints its whole background itself (see paintEvent).
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The screen is settled once: a window not yet made would look for its screen again at every
+    // font given to one of its controls.
+    setScreen(screen());
     // The controls' default size, which they inherit: none of them has to be given it one by one.
     QFont police = font();
     police.setPointSizeF(kPoliceParDéfaut);
