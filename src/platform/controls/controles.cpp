@@ -110,8 +110,10 @@ Contrôle::Contrôle(QWidget* w, Form* f, const QString& nom, int left, int top,
     if (w->font().pointSizeF() != kPoliceParDéfaut)
         appliquerPolice(w, kPoliceParDéfaut);
     placer();
-    // Shown unless hidden: a control of a hidden screen still counts as visible.
-    w->setVisible(true);
+    // Shown unless hidden: a control of a hidden screen still counts as visible. Qt already counts
+    // a control made on a screen not yet shown as such, and styles it when the screen is shown.
+    if (w->isHidden())
+        w->setVisible(true);
     if (f)
         f->enregistrer(this);
 }
