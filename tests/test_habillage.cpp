@@ -176,6 +176,35 @@ TEST_F(Habillages, LesBlancsDuNomDeTailleSontÔtés)
     EXPECT_EQ(prog->Accueil().Width(), 19200);
 }
 
+// A skin of the last session that cannot be applied is told once at start-up, with its reason,
+// and the screens keep their own look; a skin mended before the next start-up is applied.
+TEST_F(Habillages, UnHabillageInapplicableAuDémarrageEstDitEtLesÉcransGardentLeurPrésentation)
+{
+    nouvelleSkin("SansTable");
+    exécuterSql(baseSkin("SansTable"), "ALTER TABLE frm_News_1024x768 RENAME TO Ancienne");
+    const QString raison = QStringLiteral("L'habillage « %1 » ne peut pas être appliqué en résolution « 1024 x 768 » : %2. "
+                                          "Les écrans gardent leur présentation d'origine.");
+    struct Cas {
+        QString skin, message;
+    };
+    const Cas cas[] = {
+        {"Parchemn", raison.arg("Parchemn", "le dossier " + dossier.fichier("Skins/Parchemn") + " est introuvable")},
+        {"SansTable", raison.arg("SansTable", "la table de mise en page frm_News_1024x768 est absente")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.skin.toStdString());
+        choisirSkin(c.skin);
+        ASSERT_TRUE(démarrer());
+        EXPECT_EQ(dialogues->messages, QStringList{c.message});
+        EXPECT_TRUE(prog->Accueil().Picture().isNull());
+        EXPECT_EQ(prog->Accueil().Width(), 12000);
+    }
+    exécuterSql(baseSkin("SansTable"), "ALTER TABLE Ancienne RENAME TO frm_News_1024x768");
+    ASSERT_TRUE(démarrer());
+    EXPECT_TRUE(dialogues->messages.isEmpty()) << messages().toStdString();
+    EXPECT_EQ(image(prog->Accueil().Picture()), fichier("Skins/SansTable/1024x768/Accueil/Fond.jpg"));
+}
+
 TEST_F(Habillages, UneTailleVideNHabilleRienEtLeStatutChangeQuandMême)
 {
     choisirTaille("");

@@ -218,4 +218,13 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
     return std::nullopt;
 }
 
+std::future<Vérification> vérifierDAvance(const QString& skin, const QString& taille)
+{
+    return std::async(std::launch::async, [skin, taille] {
+        Vérification v{skin, taille, std::nullopt, nullptr};
+        v.refus = vérifier(skin, taille, &v.base);
+        return v;
+    });
+}
+
 }  // namespace Habillage

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,5 +81,15 @@ QString cheminBaseSkin(const QString& skin);
 // When it can, and ouverte is given, the skin database it read stays open there for the caller.
 std::optional<QString> vérifier(const QString& skin, const QString& taille,
                                 std::unique_ptr<db::Database>* ouverte = nullptr);
+
+// A check made on another thread: the skin and size checked, the verdict, and the skin database
+// it read when the skin can be applied, for the thread that takes the result.
+struct Vérification {
+    QString skin;
+    QString taille;
+    std::optional<QString> refus;
+    std::unique_ptr<db::Database> base;
+};
+std::future<Vérification> vérifierDAvance(const QString& skin, const QString& taille);
 
 }  // namespace Habillage

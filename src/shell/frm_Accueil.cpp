@@ -16,8 +16,11 @@
 #include "shell/programme.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <future>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,6 +61,19 @@ std::future<QList<bool>> liensDéjàBons(const QStringList& royaumes, const QStr
             }
         return bons;
     });
+}
+
+// The name held by a settings table of one row; none when it cannot be read (the reading in its
+// place then says why).
+std::optional<QString> nomEnregistré(db::Database& base, const QString& table)
+{
+    try {
+        auto rs = base.OpenRecordset(QStringLiteral("SELECT Nom FROM %1").arg(db::identifiant(table)));
+        if (!rs->Eof())
+            return rs->Fields(QStringLiteral("Nom")).texte();
+    } catch (const db::Erreur&) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -120,6 +136,8 @@ frm_Accueil::frm_Accueil() : Form(QStringLiteral("frm_Accueil"))
     cmd_Quitter->Click = [this] { cmd_Quitter_Click(); };
 }
 
+frm_Accueil::~frm_Accueil() = default;
+
 Image* frm_Accueil::emblème(const QString& royaume) const
 {
     if (royaume == u"Albion")
@@ -145,6 +163,13 @@ void frm_Accueil::Form_Load()
     auto liensBons = liensDéjàBons(royaumes, programme().dossier());
 
     v.BaseGlobale = db::Database::OpenDatabase(v.CheminConfig);
+    // The skin and size of the last session are checked on another thread while the settings are
+    // read and the screens made. What the start-up does not take is dropped with it.
+    const auto skin = nomEnregistré(*v.BaseGlobale, QStringLiteral("DernièreSkin"));
+    const auto taille = nomEnregistré(*v.BaseGlobale, QStringLiteral("DernièreRésolution"));
+    if (skin && taille)
+        m_vérificationÀLire = Habillage::vérifierDAvance(*skin, *taille);
+    const auto oubli = qScopeGuard([this] { m_vérificationÀLire = {}; });
     v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
     v.RoyaumeActif = v.EnregGlobal->Fields(QStringLiteral("Nom")).texte();
     if (Image* e = emblème(v.RoyaumeActif))

@@ -1,17 +1,21 @@
 #pragma once
 // The home screen: realm choice, the buttons that open every other screen, and quitting. Its
 // load handler is the program's start-up.
+#include "display/habillage.h"
 #include "display/mise_en_page.h"
 #include "platform/controls/form.h"
 
 #include <array>
 #include <future>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class frm_Accueil : public Form {
 public:
     frm_Accueil();
+    ~frm_Accueil() override;
 
     CommandButton* cmd_ArtisanatsManuels;
     CommandButton* cmd_ArtisanatsMagiques;
@@ -58,6 +62,10 @@ private:
     // Lays out every loaded screen for the size in force.
     void MettreEnPage();
     bool m_miseEnPageAppliquée = false;
+    // Whether the skin and size in force can be applied (see Habillage::vérifier), taken from the
+    // check made ahead at start-up when it checked the same.
+    std::optional<QString> vérification(std::unique_ptr<db::Database>* ouverte);
+    std::future<Habillage::Vérification> m_vérificationÀLire;
     // The layout tables of a change of size, read while the screens are dressed, then used by
     // that change's layout alone.
     std::future<TablesLues> m_tablesÀLire;

@@ -48,7 +48,7 @@ void frm_Accueil::txt_Skin_Change()
     // A skin that cannot be applied changes nothing; the settings screen says why before it
     // writes the box.
     std::unique_ptr<db::Database> ouverte;
-    if (vérifier(txt_Skin->Text(), txt_Résolution->Text(), &ouverte))
+    if (vérification(&ouverte))
         return;
     // The skin database read by the check serves the pictures and the layout, then closes.
     Variables& v = variables();
@@ -62,7 +62,7 @@ void frm_Accueil::txt_Skin_Change()
 void frm_Accueil::txt_Résolution_Change()
 {
     std::unique_ptr<db::Database> ouverte;
-    if (const auto manque = vérifier(txt_Skin->Text(), txt_Résolution->Text(), &ouverte)) {
+    if (const auto manque = vérification(&ouverte)) {
         m_miseEnPageAppliquée = false;
         Dialogues::courants().MsgBox(*manque + QStringLiteral(" Les écrans gardent leur présentation d'origine."));
         return;
@@ -75,6 +75,20 @@ void frm_Accueil::txt_Résolution_Change()
     const auto oubli = qScopeGuard([this] { m_tablesÀLire = {}; });
     AppliquerSkin();
     MettreEnPage();
+}
+
+std::optional<QString> frm_Accueil::vérification(std::unique_ptr<db::Database>* ouverte)
+{
+    const QString skin = txt_Skin->Text();
+    const QString taille = txt_Résolution->Text();
+    if (m_vérificationÀLire.valid()) {
+        Vérification faite = std::exchange(m_vérificationÀLire, {}).get();
+        if (faite.skin == skin && faite.taille == taille) {
+            *ouverte = std::move(faite.base);
+            return faite.refus;
+        }
+    }
+    return vérifier(skin, taille, ouverte);
 }
 
 void frm_Accueil::MettreEnPage()

@@ -535,7 +535,8 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
         throw Erreur(QStringLiteral("La base de données %1 est introuvable.").arg(chemin));
     std::unique_ptr<Database> base(new Database);
     base->m_chemin = chemin;
-    // A connection is only ever used by the thread that opened it: it needs no lock of its own.
+    // A connection is used by one thread at a time, the one that opened it or the one it is
+    // handed to once that one is done with it: it needs no lock of its own.
     const int accès = enLectureSeule(chemin) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (sqlite3_open_v2(chemin.toUtf8().constData(), &base->m_sqlite, accès | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK)
