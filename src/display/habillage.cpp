@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace Habillage {
 
@@ -193,6 +195,7 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
         return refus(QStringLiteral("la base %1 est introuvable").arg(cheminBaseSkin(citation::courte(skin))));
     try {
         auto base = db::Database::OpenDatabase(cheminBaseSkin(skin));
+        std::optional<db::Lecture> lecture(std::in_place, *base);
         if (!base->existeTable(QStringLiteral("RésolutionCommune")))
             return refus(QStringLiteral("la table RésolutionCommune est absente de sa base"));
         for (const ÉcranHabillé& e : écrans()) {
@@ -208,6 +211,7 @@ std::optional<QString> vérifier(const QString& skin, const QString& taille, std
             if (propre->Eof())
                 return refus(QStringLiteral("la table %1 n'a pas de ligne pour l'écran %2 lui-même").arg(citation::courte(table), e.nom));
         }
+        lecture.reset();
         if (ouverte)
             *ouverte = std::move(base);
     } catch (const db::Erreur& erreur) {

@@ -257,12 +257,12 @@ std::future<TablesLues> lireTablesDAvance(const QString& cheminBase, const QStri
         TablesLues tables;
         try {
             auto base = db::Database::OpenDatabase(cheminBase);
+            const db::Lecture lecture(*base);
             for (const Habillage::ÉcranHabillé& e : Habillage::écrans()) {
                 const auto table = Habillage::tableDeLÉcran(*base, e.nom, taille);
                 if (table && !tables.contains(*table))
                     tables.insert(*table, base->existeTable(*table) ? std::optional(lignesParNom(*base, *table)) : std::nullopt);
             }
-            base->Close();
         } catch (...) {
             return TablesLues();
         }

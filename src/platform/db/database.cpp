@@ -531,6 +531,13 @@ void TableLiée::RefreshLink()
 
 std::unique_ptr<Database> Database::OpenDatabase(const QString& chemin)
 {
+    // By default SQLite counts every allocation under one lock of the whole process, and
+    // connections on different threads then wait on one another; the count is not used. This
+    // has to be said before SQLite starts, hence before the first connection.
+    [[maybe_unused]] static const int prêt = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize();
+    }();
     if (!QFileInfo(chemin).isFile())
         throw Erreur(QStringLiteral("La base de données %1 est introuvable.").arg(chemin));
     std::unique_ptr<Database> base(new Database);
@@ -810,6 +817,25 @@ void Transaction::valider()
 {
     m_base.CommitTrans();
     m_validée = true;
+}
+
+Lecture::Lecture(Database& base) : m_base(base)
+{
+    if (!m_base.enTransaction()) {
+        m_base.Execute(QStringLiteral("BEGIN"));
+        m_ouverte = true;
+    }
+}
+
+Lecture::~Lecture()
+{
+    if (!m_ouverte || !m_base.enTransaction())
+        return;
+    try {
+        m_base.Execute(QStringLiteral("COMMIT"));
+    } catch (const Erreur&) {
+        // Closing the connection ends what is left.
+    }
 }
 
 BaseOuverte::BaseOuverte(std::unique_ptr<Database>& base, const QString& chemin, std::unique_ptr<Recordset>* enreg)

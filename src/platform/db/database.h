@@ -230,6 +230,20 @@ private:
     bool m_validée = false;
 };
 
+// Several readings that see the file as it stood at the first of them, under one lock instead of
+// one each: for a series of statements that only read. Nothing when a transaction is open.
+class Lecture {
+public:
+    explicit Lecture(Database& base);
+    ~Lecture();
+    Lecture(const Lecture&) = delete;
+    Lecture& operator=(const Lecture&) = delete;
+
+private:
+    Database& m_base;
+    bool m_ouverte = false;
+};
+
 // A database opened into a handle of its caller (and the record-set handle that goes with it):
 // both are closed and set to nothing when it goes out of scope, whether the work succeeded or
 // not. A transaction left open is rolled back by the closing.
