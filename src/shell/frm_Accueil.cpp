@@ -172,8 +172,9 @@ void frm_Accueil::Form_Load()
     const auto oubli = qScopeGuard([this] { m_vérificationÀLire = {}; });
     v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernierRoyaume"));
     v.RoyaumeActif = v.EnregGlobal->Fields(QStringLiteral("Nom")).texte();
-    if (Image* e = emblème(v.RoyaumeActif))
-        e->setPicture(LoadPicture(cheminEmblème(v.RoyaumeActif, true)));
+    // The realm's emblem is read while the other settings are read.
+    ImageÀLire emblèmeActif(emblème(v.RoyaumeActif) ? cheminEmblème(v.RoyaumeActif, true) : QString());
+    emblèmeActif.lireDAvance();
     v.CheminArtisanatRoyaume = cheminRoyaume(v.RoyaumeActif);
     v.EnregGlobal->Close();
 
@@ -194,6 +195,9 @@ void frm_Accueil::Form_Load()
 
     v.EnregGlobal = v.BaseGlobale->OpenRecordset(QStringLiteral("SELECT Nom FROM DernièreRésolution"));
     configuration.cbo_Résolution->setText(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
+    // The emblem is shown before the size lays out the screens, which may draw it for that size.
+    if (Image* e = emblème(v.RoyaumeActif))
+        e->setPicture(emblèmeActif.lire());
     txt_Résolution->setText(v.EnregGlobal->Fields(QStringLiteral("Nom")).texte());
     v.EnregGlobal->Close();
 
