@@ -121,6 +121,16 @@ TEST_F(Base, TableLiéeEtRequêteQuiLaLit)
     auto encore = db::Database::OpenDatabase(chemin);
     EXPECT_EQ(encore->OpenRecordset("SELECT Num FROM Alchimie_ListeObjets")->Fields("Num").texte(), "7");
     EXPECT_THROW(encore->TableDefs("Inconnue"), db::Erreur);
+    encore->Close();
+    // Several readings under one lock read the linked tables too, and leave no transaction behind.
+    auto lue = db::Database::OpenDatabase(chemin);
+    {
+        const db::Lecture lecture(*lue);
+        EXPECT_TRUE(lue->enTransaction());
+        EXPECT_EQ(lue->OpenRecordset("SELECT Num FROM Alchimie_ListeObjets")->Fields("Num").texte(), "7");
+        EXPECT_EQ(lue->OpenRecordset("SELECT count(*) AS n FROM Lignes")->Fields("n").texte(), "2");
+    }
+    EXPECT_FALSE(lue->enTransaction());
 }
 
 // A file held by another program is said to be in use, never unreadable; a damaged one keeps
